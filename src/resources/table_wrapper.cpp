@@ -1,0 +1,23 @@
+#include "resources/table_wrapper.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+void RowIndex::Add(int key) {
+  if (!m_places.emplace(key, static_cast<int>(m_places.size())).second) {
+    throw std::runtime_error(fmt::format("the row key {} is used twice", key));
+  }
+}
+
+int RowIndex::Find(int key) const {
+  if (key < 0) return -1;
+  const auto found = m_places.find(key);
+  return found == m_places.end() ? -1 : found->second;
+}
+
+int RowIndex::At(int key, const char* caller) const {
+  const int place = Find(key);
+  if (place < 0) throw std::out_of_range(fmt::format("no row {} in {}", key, caller));
+  return place;
+}
