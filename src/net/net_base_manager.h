@@ -27,6 +27,8 @@ class NetBaseManager {
   // Closes the connection without an event.
   void disconnect();
   bool connected() const;
+  // 0 until `init`.
+  int port() const;
 
  protected:
   explicit NetBaseManager(std::unique_ptr<NetTCPClient> client);

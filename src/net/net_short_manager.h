@@ -21,6 +21,8 @@ class NetShortManager {
   void tick();
   // Closes the connection without an event; a later message opens it again.
   void disconnect();
+  // 0 until `init`.
+  int port() const;
 
  protected:
   explicit NetShortManager(std::unique_ptr<NetTCPClient> client);
