@@ -1,10 +1,12 @@
 // Rows of the tables of skills, buffs, enemies and battle scenes.
+// An attribute type is a HeroAttrType plus 1 up to 14 (energy), and the HeroAttrType itself from 15 on.
 #pragma once
 
 #include "resources/table_wrapper.h"
 
 // "Table/Skill". An active or passive skill of a hero.
 struct SkillData : Tid {
+  // The client reads only kind -1. The kinds that tell a server what an active skill does are in content/lib/skills.py.
   struct SkillDataEvent {
     COLUMN(int, EventCond);  // -1 applies the buff EventValue at once
     COLUMN(int, EventValue);
@@ -28,7 +30,7 @@ struct BuffData : Tid {
          Icon);        // icon names separated by commas; of two, the first is the thief's and the second the victim's
   COLUMN(int, Round);  // rounds that it lasts; -1 stacks instead
   COLUMN(int, Type);   // 6 changes an attribute, 9 is a control effect
-  COLUMN(int, TypeValue);  // kind 6: HeroAttrType + 1; kind 9: 1 stone, 2 frozen, 3 stun, 4 silence
+  COLUMN(int, TypeValue);  // kind 6: attribute type; kind 9: 1 stone, 2 frozen, 3 stun, 4 silence
   COLUMN(float, Value);
 };
 

@@ -1,4 +1,5 @@
 // Rows of the tables of the guild.
+// An attribute type is a HeroAttrType plus 1 up to 14 (energy), and the HeroAttrType itself from 15 on.
 #pragma once
 
 #include "resources/table_wrapper.h"
@@ -19,13 +20,13 @@ struct GuildExpData : Tid {
 // "Table/GuildSkill". One guild skill.
 struct GuildSkillData : Tid {
   struct AttrTypeData {
-    COLUMN(int, AttrType);     // HeroAttrType + 1
+    COLUMN(int, AttrType);     // attribute type
     COLUMN(int, AttrTypeDes);  // text id of the line
     COLUMN(float, Number);
   };
 
   struct GrowAttrData {
-    COLUMN(int, GrowAttrType);  // HeroAttrType + 1
+    COLUMN(int, GrowAttrType);  // attribute type
     COLUMN(float, GrowNumber);  // amount added per level
   };
 

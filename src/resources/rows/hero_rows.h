@@ -54,7 +54,7 @@ struct HeroFormulaData : Tid {
 
   COLUMN(int, ID);                             // the compose form shows the hero of this id as the result
   COLUMN(int, Star);                           // star of the hero made
-  COLUMN(std::vector<NeedItemData>, Formula);  // the heroes consumed, ended by an entry whose Number is 0
+  COLUMN(std::vector<NeedItemData>, Formula);  // four slots to compose; for a star-up, ended by a Number of 0
   COLUMN(int, Cost);                           // advancement stones (item 7)
   COLUMN(int, NextHeroId);                     // hero id obtained
 };

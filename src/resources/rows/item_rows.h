@@ -1,4 +1,5 @@
 // Rows of the tables of items, equipment and crystals.
+// An attribute type is a HeroAttrType plus 1 up to 14 (energy), and the HeroAttrType itself from 15 on.
 #pragma once
 
 #include "resources/table_wrapper.h"
@@ -43,7 +44,7 @@ struct ItemIconData : Tid {
 struct EquipData : Tid {
   struct EquipDataTrigger {
     COLUMN(int, TriggerNumber);  // pieces worn
-    COLUMN(int, SuitAttr);       // HeroAttrType + 1
+    COLUMN(int, SuitAttr);       // attribute type
     COLUMN(int, SuitAttrDes);    // text id of the line
     COLUMN(float, SuitAttrNum);
   };
@@ -54,13 +55,13 @@ struct EquipData : Tid {
   };
 
   struct EquipDataArtAttr {
-    COLUMN(int, ArtAttr);     // HeroAttrType + 1
+    COLUMN(int, ArtAttr);     // attribute type
     COLUMN(int, ArtAttrDes);  // text id
     COLUMN(float, ArtAttrNum);
   };
 
   struct EquipDataJobAttr {
-    COLUMN(int, JobAttr);     // HeroAttrType + 1
+    COLUMN(int, JobAttr);     // attribute type
     COLUMN(int, JobAttrDes);  // text id
     COLUMN(float, JobAttrNum);
   };
@@ -68,10 +69,10 @@ struct EquipData : Tid {
   COLUMN(int, ID);
   COLUMN(std::string, Note);  // designer's note
   COLUMN(int, Pos);           // wear slot (enumWearEquipPosType)
-  COLUMN(int, AttrType);      // HeroAttrType + 1
+  COLUMN(int, AttrType);      // attribute type
   COLUMN(int, AttrTypeDes);   // text id of the main attribute line
   COLUMN(float, Number);      // main attribute amount
-  COLUMN(int, AttrType2);     // HeroAttrType + 1
+  COLUMN(int, AttrType2);     // attribute type
   COLUMN(int, AttrTypeDes2);  // text id of its line
   COLUMN(float, Number2);
   COLUMN(int, IsSuit);                             // 1 when the piece belongs to a set
@@ -113,9 +114,9 @@ struct GemStoneData : Tid {
   COLUMN(int, DecomposeId1);   // an amount: the gold returned on decomposing
   COLUMN(int, DecomposeId2);   // item returned on decomposing
   COLUMN(int, DecomposeNum2);  // its count
-  COLUMN(int, AttePool1);      // HeroAttrType + 1 of Attr1
+  COLUMN(int, AttePool1);      // attribute type of Attr1
   COLUMN(float, Attr1);        // first attribute amount
-  COLUMN(int, AttePool2);      // HeroAttrType + 1 of Attr2
+  COLUMN(int, AttePool2);      // attribute type of Attr2
   COLUMN(float, Attr2);        // second attribute amount
   COLUMN(int, AttePool3);      // third attribute pool
   COLUMN(int, Probability);    // chance weight

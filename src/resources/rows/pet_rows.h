@@ -1,4 +1,5 @@
 // Rows of the tables of pets.
+// An attribute type is a HeroAttrType plus 1 up to 14 (energy), and the HeroAttrType itself from 15 on.
 #pragma once
 
 #include "resources/table_wrapper.h"
@@ -35,7 +36,7 @@ struct PetData : Tid {
 // "Table/PetSkill". One row per pet skill and level.
 struct PetSkillData : Tid {
   struct ArtAttrData {
-    COLUMN(int, ArtAttr);     // HeroAttrType + 1
+    COLUMN(int, ArtAttr);     // attribute type
     COLUMN(int, ArtAttrDes);  // text id of the line
     COLUMN(float, ArtAttrNum);
   };
