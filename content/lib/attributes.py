@@ -13,15 +13,15 @@ NAMES = {
     ATTACK: Phrase("Attack", "攻击", "攻擊", "Tấn công"),
     ARMOR: Phrase("Armor", "护甲", "護甲", "Giáp"),
     SPEED: Phrase("Speed", "速度", "速度", "Tốc độ"),
-    SKILL_DAMAGE: Phrase("Skill Damage", "技能伤害", "技能傷害", "ST kỹ năng"),
+    SKILL_DAMAGE: Phrase("Skill Damage", "技能伤害", "技能傷害", "Sát thương kỹ năng"),
     PRECISION: Phrase("Precision", "精准", "精準", "Chính xác"),
     BLOCK: Phrase("Block", "格挡", "格擋", "Đỡ đòn"),
     CRIT: Phrase("Crit", "暴击", "暴擊", "Chí mạng"),
-    CRIT_DAMAGE: Phrase("Crit Damage", "暴击伤害", "暴擊傷害", "ST chí mạng"),
+    CRIT_DAMAGE: Phrase("Crit Damage", "暴击伤害", "暴擊傷害", "Sát thương chí mạng"),
     ARMOR_BREAK: Phrase("Armor Break", "破甲", "破甲", "Phá giáp"),
-    DAMAGE_REDUCTION: Phrase("Damage Cut", "减伤", "減傷", "Giảm ST"),
-    TRUE_DAMAGE: Phrase("True Damage", "真实伤害", "真實傷害", "ST chuẩn"),
-    CONTROL_IMMUNITY: Phrase("Control Resist", "免控", "免控", "Kháng khống chế"),
+    DAMAGE_REDUCTION: Phrase("Damage Reduction", "减伤", "減傷", "Giảm sát thương"),
+    TRUE_DAMAGE: Phrase("True Damage", "真实伤害", "真實傷害", "Sát thương chuẩn"),
+    CONTROL_IMMUNITY: Phrase("Control Immunity", "免控", "免控", "Kháng khống chế"),
 }
 NAMES.update({HEALTH_PERCENT: NAMES[HEALTH], ATTACK_PERCENT: NAMES[ATTACK], ARMOR_PERCENT: NAMES[ARMOR]})
 

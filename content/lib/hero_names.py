@@ -4,8 +4,8 @@ import roster
 from phrase import Phrase
 
 CAMPS = {
-    roster.HUMAN: Phrase("Human", "人类", "人類", "Nhân Tộc"),
-    roster.UNDEAD: Phrase("Undead", "亡灵", "亡靈", "Vong Linh"),
+    roster.HUMAN: Phrase("Human", "人类", "人類", "Nhân Loại"),
+    roster.UNDEAD: Phrase("Undead", "不死", "不死", "Bất Tử"),
     roster.MACHINE: Phrase("Machine", "机械", "機械", "Cơ Giới"),
     roster.BEAST: Phrase("Beast", "野兽", "野獸", "Dã Thú"),
     roster.ANGEL: Phrase("Angel", "天使", "天使", "Thiên Thần"),
