@@ -109,7 +109,7 @@ def water():
     """The fall off the terrace, the stream under the bridge and the lake along the front."""
     x = RIVER_X
     shore = polygon([(i, swell(i, SHORE, 12)) for i in range(-20, WIDTH + 40, 20)] + [(WIDTH + 20, 1100), (-20, 1100)])
-    stream = f"M{x - 52} 670c-68 60 12 130-58 330h220c-80-200 0-270-58-330z"
+    stream = f"M{x - 52} 670c-68 60 12 170-70 390h244c-82-220-2-330-70-390z"
     streaks = "".join(line(f"M{x + dx} {588 + dx * 7 % 23}v88", "#ffffff", 3, .55, "30 14")
                       for dx in range(-38, 44, 12))
     fall = (fill(f"M{x - 6} 520q-44 30-40 66h92q-20-36-18-66z", fade("#3f5c9a", "#7cc4f0"))
@@ -121,8 +121,8 @@ def water():
     return (within(rect(0, 0, WIDTH, SHORE), line(stream, "#2a3358", 14)) + at(0, -7, 1, inked(shore, "#4a4470"))
             + fill(shore, fade("#4f62ac", "#2f3580", "#1b1a4a"))
             + fill(stream,
-                   fade("#6fbdf0", "#5fa0e0", "#5890d6", "#5583cc", "#527ac4", "#5276c0", "#5073bc", ("#4a5ca6", .9),
-                        ("#4a5ca6", 0)))
+                   fade("#6fbdf0", "#5fa0e0", "#5890d6", "#5583cc", "#527ac4", "#5073bc", "#4660aa",
+                        ("#2f3580", 0)))
             + ripples((x - 26, 700, 52, 270), "#e6f8ff", 22) + fall + ripples((0, 990, WIDTH, 90), "#c9b8f0", 130)
             + glints)
 

@@ -1,8 +1,8 @@
 """What is seen before the city: the title and loading backdrops, the logos and the tutorial's guide."""
 import landmarks
 from architecture import doorway, lamp_post, lantern, tower, wall
-from brush import (GOLD, INK, LAMP, LEAF, SLATE, STONE, at, dark, each, fade, fill, glow, inked, picture, puff, rect,
-                   rod, scatter, shadow, solid, star, veil)
+from brush import (GOLD, INK, LAMP, LEAF, SLATE, STONE, at, dark, each, fade, fill, glow, inked, line, picture, puff,
+                   rect, rod, scatter, shadow, solid, star, veil)
 from keeper import keeper
 from props import sky_lanterns
 from scenery import (HEIGHT, NIGHT, WIDTH, clouds, fern, floating_isle, foliage, ground, meadow, moon, motes, mountains,

@@ -22,7 +22,7 @@ def guild():
               solid("M-138-92l30-52h216l30 52z", BLUE, shingles(-140, -146, 280, 60, 15)))
     gatehouse = (wall(136, 178, light(STONE, .2)) + doorway(66, 98) + line("M-18-88v34M0-98v44M18-88v34M-30-68h60")
                  + glow(0, -142, 44) + inked(oval(0, -142, 18), LAMP) + line(star(0, -142, 17, 4, .35), INK, 2))
-    return (shadow(300) + pair(132, -70, 1, tower(66, 205)) + hall + beacon
+    return (at(0, -16, 1, shadow(290)) + pair(132, -70, 1, tower(66, 205)) + hall + beacon
             + pair(78, -152, 1, window(0, 0, 16, 30)) + at(0, -10, 1, wall(420, 112), gatehouse)
             + pair(118, -102, .85, banner()) + pair(214, -6, 1, tower(86, 172)) + at(0, 14, 1, stairs(124, 3, rise=8))
             + pair(56, -66, .6, lantern()) + each([(-156, 6, .6), (158, 6, .55), (-262, 12, .5)], bush()))

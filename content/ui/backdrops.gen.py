@@ -2,8 +2,8 @@
 import landmarks
 from architecture import (banner, bricks, broken_column, dais, doorway, fence, garland, house, lamp_post, planks, runes,
                           spire, stairs, wall, window)
-from brush import (BLUE, CYAN, GOLD, INK, LAMP, PLASTER, RED, SLATE, STONE, TEAL, VIOLET, WOOD, at, dark, each, fade,
-                   fill, glow, inked, line, oval, pair, picture, rect, ring, rod, scatter, shadow, solid, veil)
+from brush import (BLUE, CYAN, GOLD, INK, LAMP, LEAF, PLASTER, RED, SLATE, STONE, TEAL, VIOLET, WOOD, at, dark, each,
+                   fade, fill, glow, inked, line, oval, pair, picture, rect, ring, rod, scatter, shadow, solid, veil)
 from interiors import (MIDDLE, carpet, chain, chandelier, drapes, floor, hanging_lantern, niches, pillars, rafters,
                        room, torch, windows)
 from props import (FIRE, anvil, arms, barrel, brazier, campfire, chest, crate, flame, hoard, mug, nest, prize_wheel,
