@@ -38,14 +38,6 @@ std::string FillPlaceholders(std::string_view pattern, std::initializer_list<std
   return text;
 }
 
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-  if (from.empty()) return text;
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-  return text;
-}
-
 int ParseInt(std::string_view text) { return ParseWhole<int>(text).value_or(0); }
 
 int64_t ParseLong(std::string_view text) { return ParseWhole<int64_t>(text).value_or(0); }

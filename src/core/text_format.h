@@ -22,8 +22,6 @@ std::string FormatText(std::string_view pattern, const Arguments&... arguments) 
   return FillPlaceholders(pattern, {ToText(arguments)...});
 }
 
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
-
 // The decimal integer that the whole text spells, or 0.
 int ParseInt(std::string_view text);
 int64_t ParseLong(std::string_view text);
