@@ -1,0 +1,30 @@
+// What bundles hold. Assets are shared, and live as long as somebody holds them, whether or not their bundle is open.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class Asset {
+ public:
+  virtual ~Asset() = default;
+  void SetPath(const std::string& assetPath);
+
+  // Such as "Assets/ArtRes/UI/Items/gold.png", and "gold".
+  std::string path;
+  std::string name;
+};
+
+// A file whose ending has no decoder of its own: tables and scripts.
+struct TextAsset final : Asset {
+  std::string bytes;
+};
+
+// Declares, as a static, how files with one ending are decoded. A decoder throws on bad bytes.
+struct AssetType {
+  using Decoder = std::function<std::shared_ptr<Asset>(std::string bytes, const std::string& path)>;
+  AssetType(const std::string& ending, Decoder decoder);
+
+  static std::shared_ptr<Asset> Decode(std::string bytes, const std::string& path);
+};

@@ -1,0 +1,195 @@
+#include "platform/assets/bundle.h"
+
+#include <zip.h>
+
+#include <algorithm>
+
+#include "platform/assets/json_reader.h"
+#include "platform/os/files.h"
+#include "platform/os/host.h"
+#include "platform/os/log.h"
+#include "platform/os/strings.h"
+
+namespace {
+
+constexpr zip_uint64_t kMaxAssetSize = 128 << 20;
+constexpr size_t kHashBytes = 16;
+// Assets load the assets that they name; a damaged bundle could make that a circle.
+constexpr int kMaxNestedLoads = 16;
+
+// Never freed: a static may hold a bundle until the process exits.
+std::vector<Bundle*>& OpenBundles() {
+  static auto* bundles = new std::vector<Bundle*>;
+  return *bundles;
+}
+
+// By path and checksum, so that a reopened bundle shares what is still alive and an updated one does not.
+std::map<std::pair<std::string, uint32_t>, std::weak_ptr<Asset>> g_loaded;
+int g_nestedLoads = 0;
+
+[[noreturn]] void FailToOpen(const std::string& name, zip_error_t& error) {
+  const std::string reason = zip_error_strerror(&error);
+  zip_error_fini(&error);
+  throw BundleError(name + ": " + reason);
+}
+
+std::string ReadEntry(zip_t* archive, const zip_stat_t& entry) {
+  if (entry.size > kMaxAssetSize) throw BundleError("it is too large");
+  const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive, entry.index, 0), &zip_fclose);
+  if (!file) throw BundleError(zip_strerror(archive));
+  // Asking for one byte more reaches the end, which is where the checksum is tested.
+  std::string bytes(entry.size + 1, '\0');
+  if (zip_fread(file.get(), bytes.data(), bytes.size()) != static_cast<zip_int64_t>(entry.size) ||
+      zip_fread(file.get(), &bytes.back(), 1) != 0) {
+    throw BundleError("its bytes are damaged");
+  }
+  bytes.pop_back();
+  return bytes;
+}
+
+std::vector<std::string> ReadNames(JsonReader& reader) {
+  std::vector<std::string> names;
+  while (reader.Next() != JsonToken::ArrayEnd) names.push_back(reader.String());
+  return names;
+}
+
+// The shipped bundle that holds each asset path. The packer writes it beside the bundles.
+const std::map<std::string, std::string>& ShippedIndex() {
+  static const auto index = [] {
+    std::map<std::string, std::string> bundles;
+    for (const std::string& line : Split(Files::Read(Host::PackageFolder() / "index").value_or(""), '\n')) {
+      const size_t tab = line.find('\t');
+      bundles[line.substr(0, tab)] = line.substr(tab + 1);
+    }
+    return bundles;
+  }();
+  return index;
+}
+
+const AssetType kManifests(".manifest", BundleManifest::Parse);
+
+}  // namespace
+
+std::shared_ptr<Bundle> Bundle::Open(const std::filesystem::path& file) {
+  std::shared_ptr<Bundle> bundle(new Bundle);
+  bundle->m_name = file.string();
+  int code = 0;
+  bundle->m_archive = zip_open(file.c_str(), ZIP_RDONLY, &code);
+  if (!bundle->m_archive) {
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    FailToOpen(bundle->m_name, error);
+  }
+  OpenBundles().push_back(bundle.get());
+  return bundle;
+}
+
+std::shared_ptr<Bundle> Bundle::FromBytes(std::string bytes, const std::string& name) {
+  if (bytes.empty()) throw BundleError(name + ": it is empty");
+  std::shared_ptr<Bundle> bundle(new Bundle);
+  bundle->m_name = name;
+  bundle->m_bytes = std::move(bytes);
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* source = zip_source_buffer_create(bundle->m_bytes.data(), bundle->m_bytes.size(), 0, &error);
+  if (source) bundle->m_archive = zip_open_from_source(source, ZIP_RDONLY, &error);
+  if (!bundle->m_archive) {
+    zip_source_free(source);
+    FailToOpen(name, error);
+  }
+  OpenBundles().push_back(bundle.get());
+  return bundle;
+}
+
+std::string Bundle::HashOf(std::string_view bytes) { return ToHex(Digest::Sha256(bytes).substr(0, kHashBytes)); }
+
+Bundle::~Bundle() {
+  std::erase(OpenBundles(), this);
+  if (m_archive) zip_discard(m_archive);
+}
+
+bool Bundle::Contains(const std::string& path) const {
+  return path.find('\0') == path.npos && zip_name_locate(m_archive, path.c_str(), ZIP_FL_ENC_RAW) >= 0;
+}
+
+std::shared_ptr<Asset> Bundle::LoadAny(const std::string& path) {
+  zip_stat_t entry;
+  if (!Contains(path) || zip_stat(m_archive, path.c_str(), ZIP_FL_ENC_RAW, &entry) != 0) return nullptr;
+  std::weak_ptr<Asset>& known = g_loaded[{path, entry.crc}];
+  std::shared_ptr<Asset> asset = known.lock();
+  ++g_nestedLoads;
+  try {
+    if (g_nestedLoads > kMaxNestedLoads) throw BundleError("it refers to itself");
+    if (!asset) known = asset = AssetType::Decode(ReadEntry(m_archive, entry), path);
+    if (std::find(m_held.begin(), m_held.end(), asset) == m_held.end()) m_held.push_back(asset);
+  } catch (const std::exception& error) {
+    Log::Error("Cannot load {} from {}: {}", path, m_name, error.what());
+  }
+  --g_nestedLoads;
+  return asset;
+}
+
+std::shared_ptr<Asset> Bundle::FindAny(const std::string& path) {
+  const auto holder = std::find_if(OpenBundles().rbegin(), OpenBundles().rend(),
+                                   [&path](const Bundle* bundle) { return bundle->Contains(path); });
+  return holder == OpenBundles().rend() ? nullptr : (*holder)->LoadAny(path);
+}
+
+void Bundle::ReleaseUnusedAssets() {
+  for (Bundle* bundle : OpenBundles()) {
+    std::erase_if(bundle->m_held, [](const auto& asset) { return asset.use_count() == 1; });
+  }
+}
+
+std::shared_ptr<BundleManifest> BundleManifest::Parse(const std::string& json, const std::string&) {
+  auto manifest = std::make_shared<BundleManifest>();
+  JsonReader reader(json);
+  reader.Expect(JsonToken::ObjectStart);
+  while (reader.Next() == JsonToken::Name) {
+    Entry& entry = manifest->m_entries[reader.String()];
+    reader.Expect(JsonToken::ObjectStart);
+    while (reader.Next() == JsonToken::Name) {
+      const std::string member = reader.String();
+      reader.Next();
+      if (member == "hash") {
+        entry.hash = reader.String();
+      } else if (member == "dependencies" && reader.Token() == JsonToken::ArrayStart) {
+        entry.dependencies = ReadNames(reader);
+      } else {
+        reader.SkipValue();
+      }
+    }
+  }
+  return manifest;
+}
+
+std::vector<std::string> BundleManifest::Names() const {
+  std::vector<std::string> names;
+  for (const auto& [bundle, entry] : m_entries) names.push_back(bundle);
+  return names;
+}
+
+std::string BundleManifest::Hash(const std::string& bundle) const {
+  return m_entries.contains(bundle) ? m_entries.at(bundle).hash : "";
+}
+
+std::vector<std::string> BundleManifest::Dependencies(const std::string& bundle) const {
+  return m_entries.contains(bundle) ? m_entries.at(bundle).dependencies : std::vector<std::string>{};
+}
+
+std::shared_ptr<Asset> LoadShippedAsset(const std::string& path) {
+  const auto holder = ShippedIndex().find(path);
+  if (holder == ShippedIndex().end()) return nullptr;
+  try {
+    static const auto manifest = Bundle::Open(Host::PackageFolder() / "ab")->Load<BundleManifest>(BundleManifest::kAssetPath);
+    if (!manifest) return nullptr;
+    std::vector<std::shared_ptr<Bundle>> needed;
+    for (const std::string& name : manifest->Dependencies(holder->second)) {
+      needed.push_back(Bundle::Open(Host::PackageFolder() / name));
+    }
+    return Bundle::Open(Host::PackageFolder() / holder->second)->Load<Asset>(path);
+  } catch (const BundleError& error) {
+    Log::Error("Cannot load {}: {}", path, error.what());
+    return nullptr;
+  }
+}

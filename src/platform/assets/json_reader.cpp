@@ -1,0 +1,156 @@
+#include "platform/assets/json_reader.h"
+
+#include <rapidjson/error/en.h>
+#include <rapidjson/reader.h>
+
+#include <algorithm>
+#include <limits>
+
+#include <fmt/format.h>
+
+namespace {
+
+// Copies the string literal that starts at `at` in double quotes; returns the offset after it.
+size_t CopyString(std::string_view text, size_t at, std::string& out) {
+  const char quote = text[at++];
+  out += '"';
+  for (; at < text.size() && text[at] != quote; ++at) {
+    const bool escape = text[at] == '\\' && at + 1 < text.size();
+    if (escape) ++at;
+    if (text[at] == '"' || (escape && text[at] != '\'')) out += '\\';
+    out += text[at];
+  }
+  if (at < text.size()) out += '"';
+  return at + 1;
+}
+
+// The same text as standard JSON, with every line where it was.
+std::string Standardised(std::string_view text) {
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  std::string out;
+  out.reserve(text.size());
+  for (size_t at = 0; at < text.size();) {
+    if (text[at] == '"' || text[at] == '\'') {
+      at = CopyString(text, at, out);
+    } else if (text[at] == '/' && text.substr(at, 2) == "//") {
+      at = text.find('\n', at);
+    } else if (text[at] == '/' && text.substr(at, 2) == "/*" && text.find("*/", at + 2) != text.npos) {
+      const size_t end = text.find("*/", at + 2) + 2;
+      out.append(std::count(text.begin() + at, text.begin() + end, '\n'), '\n') += ' ';
+      at = end;
+    } else {
+      out += text[at++];
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+// Receives RapidJSON's calls and lists them as items.
+struct JsonReader::Scanner : rapidjson::BaseReaderHandler<> {
+  JsonReader& reader;
+  const std::string& text;
+  rapidjson::StringStream stream{text.c_str()};
+  size_t counted = 0;
+  uint32_t line = 1;
+  int depth = 0;
+
+  bool Add(Item item) {
+    line += static_cast<uint32_t>(std::count(text.begin() + counted, text.begin() + stream.Tell(), '\n'));
+    counted = stream.Tell();
+    item.line = line;
+    if (depth == 0 || depth > kMaxDepth) return false;
+    reader.m_items.push_back(item);
+    return true;
+  }
+  bool AddText(JsonToken token, const char* chars, rapidjson::SizeType length) {
+    const auto start = static_cast<uint32_t>(reader.m_strings.size());
+    reader.m_strings.append(chars, length);
+    return Add({.token = token, .start = start, .length = length});
+  }
+  bool Open(JsonToken token) { return ++depth && Add({token}); }
+  bool Close(JsonToken token) { return Add({token}) && depth--; }
+
+  bool Null() { return Add({JsonToken::Null}); }
+  bool Bool(bool value) { return Add({.token = JsonToken::Boolean, .integer = value}); }
+  bool Int(int value) { return Int64(value); }
+  bool Uint(unsigned value) { return Int64(value); }
+  bool Int64(int64_t value) {
+    return Add({.token = std::in_range<int>(value) ? JsonToken::Int : JsonToken::Long, .integer = value});
+  }
+  bool Uint64(uint64_t value) {
+    return std::in_range<int64_t>(value) ? Int64(static_cast<int64_t>(value)) : Double(static_cast<double>(value));
+  }
+  bool Double(double value) { return Add({.token = JsonToken::Double, .number = value}); }
+  bool String(const char* chars, rapidjson::SizeType length, bool) { return AddText(JsonToken::String, chars, length); }
+  bool Key(const char* chars, rapidjson::SizeType length, bool) { return AddText(JsonToken::Name, chars, length); }
+  bool StartObject() { return Open(JsonToken::ObjectStart); }
+  bool EndObject(rapidjson::SizeType) { return Close(JsonToken::ObjectEnd); }
+  bool StartArray() { return Open(JsonToken::ArrayStart); }
+  bool EndArray(rapidjson::SizeType) { return Close(JsonToken::ArrayEnd); }
+};
+
+JsonReader::JsonReader(std::string_view source) {
+  constexpr const char* kBlanks = " \t\r\n";
+  constexpr std::string_view kTokenStarts = "{}[],:\"-0123456789tfn";
+  const std::string text = Standardised(source);
+  if (text.find_first_not_of(kBlanks) == text.npos) return;
+
+  Scanner scanner{{}, *this, text};
+  const rapidjson::ParseResult result =
+      rapidjson::Reader().Parse<rapidjson::kParseStopWhenDoneFlag>(scanner.stream, scanner);
+  if (result.Code() == rapidjson::kParseErrorTermination) {
+    m_fault = scanner.depth == 0 ? "the top-level value is not an object or an array" : "nested too deeply";
+  } else if (result.IsError()) {
+    m_fault = rapidjson::GetParseError_En(result.Code());
+  } else if (const size_t rest = text.find_first_not_of(kBlanks, scanner.stream.Tell());
+             rest != text.npos && kTokenStarts.find(text[rest]) == kTokenStarts.npos) {
+    m_items.pop_back();
+    m_fault = "stray text after the value";
+  }
+  if (m_fault.empty()) return;
+  const size_t offset = std::min(result.IsError() ? result.Offset() : scanner.stream.Tell(), text.size());
+  m_fault = fmt::format("line {}: {}", 1 + std::count(text.begin(), text.begin() + offset, '\n'), m_fault);
+}
+
+JsonToken JsonReader::Next() {
+  if (m_next == m_items.size() && !m_fault.empty()) throw JsonSyntaxError(m_fault);
+  m_current = m_next < m_items.size() ? m_items[m_next++] : Item{.line = m_current.line};
+  return m_current.token;
+}
+
+void JsonReader::Expect(JsonToken token) {
+  if (Next() != token) Fail("unexpected kind of value");
+}
+
+void JsonReader::SkipValue() {
+  for (int depth = 0;; Next()) {
+    depth += Token() == JsonToken::ObjectStart || Token() == JsonToken::ArrayStart;
+    depth -= Token() == JsonToken::ObjectEnd || Token() == JsonToken::ArrayEnd;
+    if (depth <= 0) return;
+  }
+}
+
+std::string JsonReader::String() const {
+  if (Token() != JsonToken::String && Token() != JsonToken::Name) Fail("expected a string");
+  return m_strings.substr(m_current.start, m_current.length);
+}
+
+int64_t JsonReader::Integer() const {
+  if (Token() != JsonToken::Int && Token() != JsonToken::Long) Fail("expected a whole number");
+  return m_current.integer;
+}
+
+double JsonReader::Number() const {
+  return Token() == JsonToken::Double ? m_current.number : static_cast<double>(Integer());
+}
+
+bool JsonReader::Boolean() const {
+  if (Token() != JsonToken::Boolean) Fail("expected true or false");
+  return m_current.integer != 0;
+}
+
+void JsonReader::Fail(std::string_view problem) const {
+  throw JsonSyntaxError(fmt::format("line {}: {}", m_current.line, problem));
+}

@@ -1,0 +1,55 @@
+// A pull reader of JSON text. It also accepts comments and single-quoted strings. The top-level value must be an object
+// or an array, nested at most 64 deep. Malformed text throws from the call that reaches the fault.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct JsonSyntaxError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+enum class JsonToken { End, ObjectStart, ObjectEnd, ArrayStart, ArrayEnd, Name, Int, Long, Double, String, Boolean, Null };
+
+class JsonReader {
+ public:
+  static constexpr int kMaxDepth = 64;
+
+  explicit JsonReader(std::string_view text);
+
+  JsonToken Next();
+  void Expect(JsonToken token);
+  // Passes over the rest of the value whose first token was just read.
+  void SkipValue();
+
+  // The token just read, and its value. The number getters take any kind of number, Integer only whole ones.
+  JsonToken Token() const { return m_current.token; }
+  std::string String() const;
+  int64_t Integer() const;
+  double Number() const;
+  bool Boolean() const;
+
+  // Throws a JsonSyntaxError that names the line of the token just read.
+  [[noreturn]] void Fail(std::string_view problem) const;
+
+ private:
+  struct Scanner;
+  struct Item {
+    JsonToken token = JsonToken::End;
+    uint32_t line = 1;
+    // For a string or a name: where its text lies in m_strings.
+    uint32_t start = 0;
+    uint32_t length = 0;
+    int64_t integer = 0;
+    double number = 0;
+  };
+
+  std::vector<Item> m_items;
+  std::string m_strings;
+  std::string m_fault;
+  size_t m_next = 0;
+  Item m_current;
+};

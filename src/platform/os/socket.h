@@ -1,0 +1,53 @@
+// TCP sockets that never block and never raise SIGPIPE. Each closes with its object.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+class Socket {
+ public:
+  enum class Status { Done, Pending, Closed, Failed };
+  // `count` bytes moved when Done; Pending means "would block".
+  struct Transfer {
+    Status status;
+    size_t count = 0;
+  };
+
+  Socket() = default;
+  Socket(Socket&& other) noexcept;
+  Socket& operator=(Socket&& other) noexcept;
+  ~Socket() { Close(); }
+
+  // Starts connecting to the host's first address. A buffer size of 0 leaves the system's.
+  Status Connect(const std::string& host, int port, int sendBuffer = 0, int receiveBuffer = 0);
+  Status PollConnect();
+  Transfer Send(std::string_view bytes);
+  Transfer Receive(char* buffer, size_t capacity);
+  void Close();
+
+  bool IsOpen() const { return m_descriptor >= 0; }
+  // Why the last call failed.
+  const std::string& Error() const { return m_error; }
+
+ private:
+  friend class Listener;
+  Status Fail(int error);
+
+  int m_descriptor = -1;
+  std::string m_error;
+};
+
+// Accepts connections on the loopback address only.
+class Listener {
+ public:
+  // Port 0 takes any free one. Throws when the port cannot be had.
+  explicit Listener(int port);
+
+  int Port() const { return m_port; }
+  std::optional<Socket> Accept();
+
+ private:
+  Socket m_socket;
+  int m_port = 0;
+};

@@ -1,0 +1,125 @@
+#include "platform/os/stores.h"
+
+#include <libsecret/secret.h>
+
+#include <map>
+#include <optional>
+
+#include "platform/assets/json_reader.h"
+#include "platform/assets/json_writer.h"
+#include "platform/os/files.h"
+#include "platform/os/host.h"
+#include "platform/os/log.h"
+#include "platform/os/strings.h"
+
+namespace {
+
+using Values = std::map<std::string, std::string>;
+
+std::optional<Values> g_settings;
+std::optional<Values> g_secrets;
+bool g_settingsChanged = false;
+bool g_useKeyring = true;
+
+const SecretSchema kSchema = {"org.lanternkeep.Login", SECRET_SCHEMA_NONE, {{"folder", SECRET_SCHEMA_ATTRIBUTE_STRING}}};
+
+Files::Path SettingsFile() { return Host::DataFolder() / "settings.json"; }
+Files::Path SecretsFile() { return Host::DataFolder() / "credentials.json"; }
+
+Values Decode(const std::optional<std::string>& text, const char* what) {
+  Values values;
+  if (!text) return values;
+  try {
+    JsonReader reader(*text);
+    reader.Expect(JsonToken::ObjectStart);
+    while (reader.Next() == JsonToken::Name) {
+      const std::string key = reader.String();
+      reader.Expect(JsonToken::String);
+      values[key] = reader.String();
+    }
+  } catch (const JsonSyntaxError& error) {
+    Log::Warning("The stored {} are damaged: {}", what, error.what());
+  }
+  return values;
+}
+
+std::string Encode(const Values& values) {
+  JsonWriter writer;
+  writer.BeginObject();
+  for (const auto& [key, value] : values) writer.Name(key).String(value);
+  return writer.EndObject().Text();
+}
+
+Values& Settings() {
+  if (!g_settings) g_settings = Decode(Files::Read(SettingsFile()), "settings");
+  return *g_settings;
+}
+
+std::optional<std::string> ReadKeyring() {
+  if (!g_useKeyring) return std::nullopt;
+  gchar* secret = secret_password_lookup_sync(&kSchema, nullptr, nullptr, "folder", Host::DataFolder().c_str(), nullptr);
+  if (!secret) return std::nullopt;
+  const std::string text = secret;
+  secret_password_free(secret);
+  return text;
+}
+
+bool WriteKeyring(const std::string& text) {
+  return g_useKeyring && secret_password_store_sync(&kSchema, SECRET_COLLECTION_DEFAULT, "Lanternkeep login", text.c_str(),
+                                                    nullptr, nullptr, "folder", Host::DataFolder().c_str(), nullptr);
+}
+
+// The file exists only when the keyring refused the last change, so it is the newer of the two.
+Values& Secrets() {
+  if (!g_secrets) g_secrets = Decode(Files::Exists(SecretsFile()) ? Files::Read(SecretsFile()) : ReadKeyring(), "credentials");
+  return *g_secrets;
+}
+
+}  // namespace
+
+bool SettingsStore::Has(const std::string& key) { return Settings().contains(key); }
+
+int SettingsStore::GetInt(const std::string& key, int fallback) {
+  return ParseNumber<int>(GetString(key)).value_or(fallback);
+}
+
+std::string SettingsStore::GetString(const std::string& key, const std::string& fallback) {
+  return Has(key) ? Settings()[key] : fallback;
+}
+
+void SettingsStore::SetInt(const std::string& key, int value) { SetString(key, std::to_string(value)); }
+
+void SettingsStore::SetString(const std::string& key, const std::string& value) {
+  Settings()[key] = value;
+  g_settingsChanged = true;
+}
+
+void SettingsStore::Remove(const std::string& key) { g_settingsChanged |= Settings().erase(key) > 0; }
+
+void SettingsStore::Save() {
+  if (!g_settingsChanged) return;
+  g_settingsChanged = !Files::Write(SettingsFile(), Encode(Settings()));
+  if (g_settingsChanged) Log::Error("Cannot save the settings to {}", SettingsFile().string());
+}
+
+void SettingsStore::Forget() {
+  g_settings.reset();
+  g_settingsChanged = false;
+}
+
+std::string ProtectedStore::Get(const std::string& key) { return Secrets().contains(key) ? Secrets()[key] : ""; }
+
+void ProtectedStore::Set(const std::string& key, const std::string& value) {
+  if (Get(key) == value) return;
+  Secrets()[key] = value;
+  const std::string text = Encode(Secrets());
+  if (WriteKeyring(text)) {
+    Files::Delete(SecretsFile());
+  } else if (!Files::Write(SecretsFile(), text)) {
+    Log::Error("Cannot store the login in the keyring or in {}", SecretsFile().string());
+  }
+}
+
+void ProtectedStore::UseFileOnly() { g_useKeyring = false; }
+
+void ProtectedStore::Forget() { g_secrets.reset(); }

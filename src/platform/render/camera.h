@@ -1,0 +1,57 @@
+// Draws the renderers of its layers, then the canvases that name it. Live cameras draw in every frame, in `order`.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/render/renderer.h"
+#include "platform/render/texture.h"
+
+class Camera final : public Component {
+ public:
+  enum class Clear { Color, Depth, Nothing };
+
+  int order = 0;
+  Clear clear = Clear::Color;
+  Color background = Color::Rgb(0x120d24);
+  // A bit for each layer; the attribute "layers" lists their numbers.
+  uint32_t layerMask = ~0u;
+  // In fractions of the target.
+  Rect viewport{Vec2(0), Vec2(1)};
+  bool orthographic = false;
+  // Half the height that an orthographic camera sees.
+  float halfHeight = 5;
+  float fieldOfView = 60;
+  float nearPlane = 0.3f;
+  float farPlane = 1000;
+  // The window when empty.
+  std::shared_ptr<RenderTexture> target;
+
+  // The live camera with main="true" that was created last.
+  static Ref<Camera> Main();
+  // In drawing order, disabled ones included.
+  static const std::vector<Camera*>& All();
+
+  // Draws now, even when disabled.
+  void Render();
+
+  Rect PixelRect() const;
+  View CurrentView() const;
+  // Screen points are pixels from the bottom left; z is the distance in front of the camera.
+  Vec3 WorldToScreen(Vec3 world) const;
+  Vec3 ScreenToWorld(Vec3 screen) const;
+  Ray ScreenToRay(Vec2 screen) const;
+  // The nearest renderer under a screen point.
+  Ref<Node> Pick(Vec2 screen) const;
+
+  void Read(Attributes& attributes) override;
+
+ private:
+  void OnCreate() override;
+  void OnDestroy() override;
+  void ClearViewport() const;
+  void DrawRenderers() const;
+
+  bool m_main = false;
+};

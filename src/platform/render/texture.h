@@ -1,0 +1,94 @@
+// Pictures on the graphics card. Colours are premultiplied by alpha, and v runs up: (0, 0) is the bottom left corner.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/assets/asset.h"
+#include "platform/scene/geometry.h"
+
+// RGBA pixels, bottom row first.
+struct Bitmap {
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> pixels;
+
+  Bitmap Halved() const;
+  // Opaque, whatever the pixels' alpha. Throws when the file cannot be written.
+  void SavePng(const std::string& file) const;
+};
+
+class Texture : public Asset {
+ public:
+  Texture(int width, int height) : m_width(width), m_height(height) {}
+  Texture(const Texture&) = delete;
+  ~Texture() override;
+
+  static const std::shared_ptr<Texture>& White();
+
+  int Width() const { return m_width; }
+  int Height() const { return m_height; }
+  Vec2 Size() const { return Vec2(m_width, m_height); }
+  // Nothing reaches the card before the first call of either.
+  void Bind(int unit = 0);
+  void Upload(int x, int y, const Bitmap& bitmap);
+
+ protected:
+  // Gives the bound, new texture its storage.
+  virtual void Allocate();
+  void Release();
+  unsigned m_handle = 0;
+
+ private:
+  int m_width;
+  int m_height;
+};
+
+// A rectangle of a texture.
+struct TextureRegion {
+  Texture* texture = nullptr;
+  Rect uv{Vec2(0), Vec2(1)};
+};
+
+// A packed picture (".png" and ".jpg" assets). Widgets draw small ones from shared atlas pages; large ones have a
+// texture of their own, which is given up while others need the memory more.
+class Sprite final : public Texture {
+ public:
+  static std::shared_ptr<Sprite> Decode(std::string bytes, const std::string& path);
+  Sprite(int width, int height) : Texture(width, height) {}
+  ~Sprite() override;
+
+  // The nine-slice border in pixels: left, top, right, bottom.
+  Vec4 Border() const { return m_border; }
+  // Where to sample it when one of its pixels covers `scale` screen pixels.
+  TextureRegion Region(float scale);
+  // Marks its own texture as in use. Whoever draws it calls this in every frame.
+  void Touch() { m_lastUse = ++s_uses; }
+
+ private:
+  void Allocate() override;
+  Bitmap Unpack() const;
+
+  static inline uint64_t s_uses = 0;
+  std::string m_packed;
+  Vec4 m_border{0};
+  uint64_t m_lastUse = 0;
+};
+
+// A texture that cameras draw into.
+class RenderTexture final : public Texture {
+ public:
+  RenderTexture(int width, int height, bool depth = true) : Texture(width, height), m_hasDepth(depth) {}
+  ~RenderTexture() override;
+
+  // Makes `target` (the window when null) the place to draw, with a viewport over all of it; returns its size.
+  static Vec2 DrawInto(RenderTexture* target);
+
+ private:
+  bool m_hasDepth;
+  unsigned m_framebuffer = 0;
+  unsigned m_depth = 0;
+};

@@ -1,0 +1,130 @@
+#include "platform/scene/routine.h"
+
+#include <stdexcept>
+
+#include "platform/os/clock.h"
+#include "platform/scene/node.h"
+
+namespace routines {
+namespace {
+
+std::vector<std::shared_ptr<State>> g_waiting;
+State* g_running = nullptr;
+
+bool OwnerIsRunning(const State& state) {
+  return state.owner && state.owner->node()->IsActiveInScene() && state.owner->activation() == state.activation;
+}
+
+void Finish(State& state) {
+  state.done = true;
+  state.ready = nullptr;
+  state.Collect();
+  if (state.error && state.logsErrors) Guarded([&] { std::rethrow_exception(state.error); });
+}
+
+void Resume(State& state) {
+  State* outer = std::exchange(g_running, &state);
+  state.resume.resume();
+  g_running = outer;
+  if (state.root.done()) Finish(state);
+}
+
+bool IsReady(State& state) {
+  try {
+    return state.parkedFrame != Clock::Frame() && state.ready();
+  } catch (...) {
+    LogCurrentException();
+    state.stopped = true;
+    return false;
+  }
+}
+
+}  // namespace
+
+void Park(std::coroutine_handle<> resume, std::function<bool()> ready) {
+  g_running->resume = resume;
+  g_running->ready = std::move(ready);
+  g_running->parkedFrame = Clock::Frame();
+}
+
+void Start(Component& owner, const std::shared_ptr<State>& state) {
+  state->owner = owner;
+  state->activation = owner.activation();
+  state->resume = state->root;
+  if (!OwnerIsRunning(*state)) return Finish(*state);
+  Resume(*state);
+  // Listed after the routines that its first step started, so it sees them end in the frame that they do.
+  if (!state->done) g_waiting.push_back(state);
+}
+
+void ResumeAll() {
+  for (size_t i = 0; i < g_waiting.size(); ++i) {
+    const std::shared_ptr<State> state = g_waiting[i];
+    if (!state->done && !state->stopped && OwnerIsRunning(*state) && IsReady(*state)) Resume(*state);
+  }
+}
+
+void DropEnded() {
+  for (size_t i = 0; i < g_waiting.size(); ++i) {
+    const std::shared_ptr<State> state = g_waiting[i];
+    if (!state->done && (state->stopped || !OwnerIsRunning(*state))) Finish(*state);
+  }
+  std::erase_if(g_waiting, [](const auto& state) { return state->done; });
+}
+
+}  // namespace routines
+
+namespace {
+// Sixty steps of 1/60 s must count as a second in spite of rounding.
+constexpr double kTimeSlack = 1e-5;
+}  // namespace
+
+Wait NextFrame() {
+  return {[] { return true; }};
+}
+
+Wait Seconds(float seconds) {
+  return {[end = Clock::GameTime() + seconds - kTimeSlack] { return Clock::GameTime() >= end; }};
+}
+
+Wait RealSeconds(float seconds) {
+  return {[end = Clock::Now() + seconds - kTimeSlack] { return Clock::Now() >= end; }};
+}
+
+Wait Until(std::function<bool()> test) {
+  const bool over = test();
+  return {std::move(test), over};
+}
+
+struct DelayedCall::State {
+  double due;
+  float interval;
+  Action action;
+};
+
+std::vector<std::shared_ptr<DelayedCall::State>>& DelayedCall::All() {
+  static std::vector<std::shared_ptr<State>> all;
+  return all;
+}
+
+DelayedCall::DelayedCall(float delay, float interval, Action action)
+    : m_state(std::make_shared<State>(State{Clock::GameTime() + delay, interval, std::move(action)})) {
+  All().push_back(m_state);
+}
+
+bool DelayedCall::IsPending() const { return m_state && m_state->action; }
+
+void DelayedCall::Cancel() {
+  if (m_state) m_state->action = nullptr;
+}
+
+void DelayedCall::RunDue() {
+  for (size_t i = 0, count = All().size(); i < count; ++i) {
+    const std::shared_ptr<State> call = All()[i];
+    if (Clock::GameTime() < call->due - kTimeSlack) continue;
+    const Action action = call->interval > 0 ? call->action : std::exchange(call->action, nullptr);
+    call->due = std::max(call->due + call->interval, Clock::GameTime());
+    Guarded(action);
+  }
+  std::erase_if(All(), [](const auto& call) { return !call->action; });
+}

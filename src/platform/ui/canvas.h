@@ -1,0 +1,86 @@
+// The roots of widget trees, and the components that govern a branch of one.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/render/camera.h"
+#include "platform/scene/fields.h"
+
+// At the top of a tree it covers the screen, scaled from the reference size, and below it a world unit is a screen
+// pixel. Its camera draws it; without one it is drawn after all cameras. Inside another canvas it only gives its branch
+// a sorting order of its own.
+class Canvas final : public Component {
+ public:
+  static constexpr Role kRole = Role::Canvas;
+  Canvas() : Component(kRole) {}
+
+  OPTIONAL_WIDGET(Camera, camera);
+  // Higher orders are drawn later, among all canvases of one camera.
+  PROPERTY(int, order, 0);
+  PROPERTY(Vec2, reference, 1920, 1080);
+  // 0 scales to the screen's width, 1 to its height.
+  PROPERTY(float, match, 1);
+
+  // Every live canvas that is not inside another.
+  static const std::vector<Canvas*>& Roots();
+  void FitToScreen();
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+// Widgets that stand in the 3D world, such as bars over heads. They take no pointer events.
+class WorldCanvas final : public Renderer {
+ public:
+  PROPERTY(int, queue, RenderQueue::kOverlay);
+
+  int Queue() const override { return queue; }
+  void Draw(const View& view, const Mat4& world) override;
+};
+
+// Fades its branch, and can take it out of the pointer's reach.
+class CanvasGroup final : public Component {
+ public:
+  static constexpr Role kRole = Role::Group;
+  CanvasGroup() : Component(kRole) {}
+
+  PROPERTY(float, alpha, 1);
+  // When false, the branch's controls ignore the pointer but still stop it.
+  PROPERTY(bool, interactable, true);
+  PROPERTY(bool, blocksPointer, true);
+
+  void SetShown(bool shown) {
+    alpha = shown ? 1 : 0;
+    interactable = blocksPointer = shown;
+  }
+};
+
+// Confines the drawing and the hits of its children to the node's rectangle.
+class Clip final : public Component {
+ public:
+  static constexpr Role kRole = Role::Clip;
+  Clip() : Component(kRole) {}
+};
+
+// A node that shows or takes something, with what it inherits from above.
+struct CanvasItem {
+  Node* node = nullptr;
+  Mat4 world{1};
+  Rect rect;
+  std::optional<Rect> clip;
+  // The screen pixels of one canvas unit.
+  float pixelScale = 1;
+  float alpha = 1;
+  int order = 0;
+  bool grey = false;
+  bool interactable = true;
+  bool blocksPointer = true;
+};
+
+// Appends the items of a camera's canvases (for null, of those without a camera) in drawing order.
+void CollectCanvasItems(const Camera* camera, std::vector<CanvasItem>& items);
+// Those of all live cameras and then of none: everything that is on the screen, back to front.
+std::vector<CanvasItem> AllCanvasItems();
+void DrawCanvases(const Camera* camera, Vec2 targetSize);
