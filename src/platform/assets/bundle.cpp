@@ -181,7 +181,8 @@ std::shared_ptr<Asset> LoadShippedAsset(const std::string& path) {
   const auto holder = ShippedIndex().find(path);
   if (holder == ShippedIndex().end()) return nullptr;
   try {
-    static const auto manifest = Bundle::Open(Host::PackageFolder() / "ab")->Load<BundleManifest>(BundleManifest::kAssetPath);
+    static const auto manifest =
+        Bundle::Open(Host::PackageFolder() / "ab")->Load<BundleManifest>(BundleManifest::kAssetPath);
     if (!manifest) return nullptr;
     std::vector<std::shared_ptr<Bundle>> needed;
     for (const std::string& name : manifest->Dependencies(holder->second)) {

@@ -12,7 +12,20 @@ struct JsonSyntaxError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-enum class JsonToken { End, ObjectStart, ObjectEnd, ArrayStart, ArrayEnd, Name, Int, Long, Double, String, Boolean, Null };
+enum class JsonToken {
+  End,
+  ObjectStart,
+  ObjectEnd,
+  ArrayStart,
+  ArrayEnd,
+  Name,
+  Int,
+  Long,
+  Double,
+  String,
+  Boolean,
+  Null
+};
 
 class JsonReader {
  public:

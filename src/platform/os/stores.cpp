@@ -21,7 +21,8 @@ std::optional<Values> g_secrets;
 bool g_settingsChanged = false;
 bool g_useKeyring = true;
 
-const SecretSchema kSchema = {"org.lanternkeep.Login", SECRET_SCHEMA_NONE, {{"folder", SECRET_SCHEMA_ATTRIBUTE_STRING}}};
+const SecretSchema kSchema = {
+    "org.lanternkeep.Login", SECRET_SCHEMA_NONE, {{"folder", SECRET_SCHEMA_ATTRIBUTE_STRING}}};
 
 Files::Path SettingsFile() { return Host::DataFolder() / "settings.json"; }
 Files::Path SecretsFile() { return Host::DataFolder() / "credentials.json"; }
@@ -57,7 +58,8 @@ Values& Settings() {
 
 std::optional<std::string> ReadKeyring() {
   if (!g_useKeyring) return std::nullopt;
-  gchar* secret = secret_password_lookup_sync(&kSchema, nullptr, nullptr, "folder", Host::DataFolder().c_str(), nullptr);
+  gchar* secret =
+      secret_password_lookup_sync(&kSchema, nullptr, nullptr, "folder", Host::DataFolder().c_str(), nullptr);
   if (!secret) return std::nullopt;
   const std::string text = secret;
   secret_password_free(secret);
@@ -65,13 +67,15 @@ std::optional<std::string> ReadKeyring() {
 }
 
 bool WriteKeyring(const std::string& text) {
-  return g_useKeyring && secret_password_store_sync(&kSchema, SECRET_COLLECTION_DEFAULT, "Lanternkeep login", text.c_str(),
-                                                    nullptr, nullptr, "folder", Host::DataFolder().c_str(), nullptr);
+  return g_useKeyring &&
+         secret_password_store_sync(&kSchema, SECRET_COLLECTION_DEFAULT, "Lanternkeep login", text.c_str(), nullptr,
+                                    nullptr, "folder", Host::DataFolder().c_str(), nullptr);
 }
 
 // The file exists only when the keyring refused the last change, so it is the newer of the two.
 Values& Secrets() {
-  if (!g_secrets) g_secrets = Decode(Files::Exists(SecretsFile()) ? Files::Read(SecretsFile()) : ReadKeyring(), "credentials");
+  if (!g_secrets)
+    g_secrets = Decode(Files::Exists(SecretsFile()) ? Files::Read(SecretsFile()) : ReadKeyring(), "credentials");
   return *g_secrets;
 }
 

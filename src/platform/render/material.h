@@ -1,5 +1,6 @@
 // A shader with values for its uniforms. The asset is JSON:
-//   {"shader": "UI/Flow", "queue": 3000, "_Speed": 0.5, "_Color": "#ffe08a", "_Tiling": [1, 1], "_MainTex": "Assets/..."}
+//   {"shader": "UI/Flow", "queue": 3000, "_Speed": 0.5, "_Color": "#ffe08a", "_Tiling": [1, 1], "_MainTex":
+//   "Assets/..."}
 // A loaded material is shared; Clone it before changing it.
 #pragma once
 
@@ -30,11 +31,15 @@ class Material final : public Asset {
   float GetFloat(std::string_view property) const { return Get<float>(property); }
   Vec4 GetVector(std::string_view property) const { return Get<Vec4>(property); }
   Color GetColor(std::string_view property) const { return Color::From(GetVector(property)); }
-  std::shared_ptr<Texture> GetTexture(std::string_view property) const { return Get<std::shared_ptr<Texture>>(property); }
+  std::shared_ptr<Texture> GetTexture(std::string_view property) const {
+    return Get<std::shared_ptr<Texture>>(property);
+  }
   void SetFloat(const std::string& property, float value) { m_properties[property] = value; }
   void SetVector(const std::string& property, Vec4 value) { m_properties[property] = value; }
   void SetColor(const std::string& property, Color value) { SetVector(property, value.ToVec4()); }
-  void SetTexture(const std::string& property, std::shared_ptr<Texture> value) { m_properties[property] = std::move(value); }
+  void SetTexture(const std::string& property, std::shared_ptr<Texture> value) {
+    m_properties[property] = std::move(value);
+  }
   void CopyPropertiesFrom(const Material& other) { m_properties = other.m_properties; }
 
   // Makes the shader current with these values. Textures take the units from `firstUnit` up.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/scene/fields.h"
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/prefab.h"
 #include "platform/scene/scenes.h"
@@ -69,7 +70,8 @@ void Node::DestroyChildren() {
 }
 
 bool Node::HasId(std::string_view id) const {
-  return m_name == id || (m_element && std::find(m_element->ids.begin(), m_element->ids.end(), id) != m_element->ids.end());
+  return m_name == id ||
+         (m_element && std::find(m_element->ids.begin(), m_element->ids.end(), id) != m_element->ids.end());
 }
 
 std::string Node::Path() const { return m_parent && m_parent->m_parent ? m_parent->Path() + "/" + m_name : m_name; }
@@ -134,7 +136,9 @@ void Node::SetParent(Ref<Node> parent, Keep keep) {
   FollowActivity();
 }
 
-bool Node::IsWithin(const Node& ancestor) const { return this == &ancestor || (m_parent && m_parent->IsWithin(ancestor)); }
+bool Node::IsWithin(const Node& ancestor) const {
+  return this == &ancestor || (m_parent && m_parent->IsWithin(ancestor));
+}
 
 std::vector<Ref<Node>> Node::Children() const {
   std::vector<Ref<Node>> children;

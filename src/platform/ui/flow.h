@@ -33,7 +33,8 @@ class Flow : public Sized {
   Align m_align = Align::Center;
 };
 
-// When the children do not fit, those that fit their content are squeezed, so that labels shrink instead of overflowing.
+// When the children do not fit, those that fit their content are squeezed, so that labels shrink instead of
+// overflowing.
 class Stack : public Flow {
  public:
   float Preferred(int axis, float width) override;
