@@ -1,0 +1,28 @@
+// The dialog that works in every scene, without the form manager: at start-up, on network errors, before quitting.
+// GlobalUI makes the only one; until then a request does nothing. A request replaces the one on show.
+#pragma once
+
+#include "platform/platform.h"
+
+class SysDialog final : public Component {
+ public:
+  // A callback that belongs to no component is owned by Forever().
+  static void ShowMsgBox1(int textId, Action ok = {});
+  static void ShowMsgBox2(int textId, Action ok, Action cancel = {});
+
+ private:
+  void OnCreate() override;
+  void Show(int textId, bool twoButtons);
+  void Answer(const Action& callback);
+
+  static inline Ref<SysDialog> mInstance;
+
+  WIDGET(Text, m_Des);
+  WIDGET(Button, m_OkBtn);
+  WIDGET(Button, m_CancelBtn);
+  WIDGET(Button, m_OneOkBtn);
+
+  Action m_okCb;
+  Action m_cancelCb;
+  Action m_oneokCb;
+};

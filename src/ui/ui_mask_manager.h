@@ -1,0 +1,50 @@
+// The mask behind the top pop-up: it swallows clicks and tints what lies below. Over the city, and everywhere without
+// high definition, it shows a frozen picture instead and switches the form cameras off; pop-ups are on a canvas that
+// needs no camera.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "ui/ui_base_form.h"
+
+class UIMaskManager final : public Component {
+ public:
+  // Set by the rig that shows models in forms: switches its bloom and answers whether it was on.
+  static inline std::function<bool(bool enable)> SetPostEffect;
+  // Raised for each camera just before it draws the frozen picture.
+  static inline Event<Camera&> beforeSnapshot;
+
+  // Logs an error when there is none.
+  static Ref<UIMaskManager> GetInstance();
+
+  // Over another pop-up it keeps the tint and the picture that it has.
+  void SetMaskWindow(UIBaseForm& popUp, UIFormLucenyType kind);
+  void CancelMaskWindow();
+
+ private:
+  void OnCreate() override;
+  void LateUpdate() override;
+  void OnClick();
+  Color Tint(UIFormLucenyType kind, bool frozen) const;
+  void Freeze();
+  void TakeSnapshot();
+
+  static inline Ref<UIMaskManager> _instance;
+
+  WIDGET(RawImage, _maskBG);
+  WIDGET(PointerTarget, _goMaskPanel);
+  WIDGET(Camera, _normal3d);
+  WIDGET(Camera, _normal);
+  // From clear to dark: what the frozen picture is multiplied by, and what is laid over the live view.
+  PROPERTY(Color, newColor1, 1, 1, 1, 1);
+  PROPERTY(Color, newColor2, 0.8f, 0.8f, 0.8f, 1);
+  PROPERTY(Color, newColor3, 0.5f, 0.5f, 0.5f, 1);
+  PROPERTY(Color, _newColor1, 1, 1, 1, 0);
+  PROPERTY(Color, _newColor2, 0.8f, 0.8f, 0.8f, 0.2f);
+  PROPERTY(Color, _newColor3, 0.2f, 0.2f, 0.2f, 0.8f);
+
+  Ref<UIBaseForm> _current;
+  std::shared_ptr<RenderTexture> _maskBG_tex;
+  bool _old_effect = false;
+};
