@@ -74,7 +74,7 @@ class GameData {
   // The account's role on a server, or null. The pointer is good until the role list changes.
   RoleInfo* FindRole(int sid);
 
-  // A purchase has succeeded at the channel. It is sent even when the file cannot be written; the error is rethrown.
+  // A purchase has succeeded at the channel. If the file cannot be written, that is logged and it is still sent.
   void CheckReceipt(const std::string& orderId, const std::string& receipt);
   // The launch server has confirmed it.
   void FinishReceipt(const std::string& orderId);
@@ -107,13 +107,13 @@ class GameData {
   std::vector<RoleInfo> m_roleinfo;
 
  private:
+  std::vector<payinfo>& Pending();
   void loadPayinfo();
   void storePayinfo() const;
   void sendReceipt(const payinfo& payment) const;
   std::string Scramble(std::string bytes) const;
 
   ReceiptSender m_sender;
-  std::string m_payFile;
-  std::vector<payinfo> m_payinfo;
-  std::optional<double> m_nextSendTime;  // unset until the launch server has answered
+  std::optional<std::vector<payinfo>> m_payinfo;  // unset until the file is read
+  std::optional<double> m_nextSendTime;           // unset until the launch server has answered
 };

@@ -79,6 +79,9 @@ bool RequireLevel(int level);
 // Whether a friend's chat is unread.
 bool FriendListRedPoint();
 
+// Whether the host has a text entry of its own (see UWPInput); this one has not.
+constexpr bool NeedSpecInput() { return false; }
+
 // Replaces the file, making its folder if need be. A failure is logged and shown in a dialog, and gives false.
 bool SaveFile(const std::string& path, std::string_view bytes);
 

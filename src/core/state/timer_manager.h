@@ -27,12 +27,12 @@ class TimerManager {
   // Binds a callback to an existing countdown; nothing happens when there is none.
   template <class Owner, class Function>
   void SetTimer(int64_t id, Owner* owner, Function callback) {
-    Bind(id, *owner, ToCallback(WithOwner(owner, std::move(callback))));
+    Bind(id, *owner, ToDisplay(WithOwner(owner, std::move(callback))));
   }
   // Both at once.
   template <class Owner, class Function>
   void SetTimer(int64_t id, int64_t seconds, Owner* owner, Function callback) {
-    Start(id, seconds, *owner, ToCallback(WithOwner(owner, std::move(callback))));
+    Start(id, seconds, *owner, ToDisplay(WithOwner(owner, std::move(callback))));
   }
   // Unbinds the callback.
   void SetTimer(int64_t id, std::nullptr_t);
@@ -48,7 +48,7 @@ class TimerManager {
   void UpdateAllEventTimer(float elapsed);
 
  private:
-  using Callback = std::function<void(int64_t, int64_t)>;
+  using Display = std::function<void(int64_t, int64_t)>;
   struct Timer;
   struct TimerEvent;
 
@@ -62,7 +62,7 @@ class TimerManager {
   }
 
   template <class Function>
-  static Callback ToCallback(Function function) {
+  static Display ToDisplay(Function function) {
     if constexpr (std::is_invocable_v<Function&, int64_t, int64_t>) {
       return function;
     } else {
@@ -70,8 +70,8 @@ class TimerManager {
     }
   }
 
-  void Bind(int64_t id, Component& owner, Callback callback);
-  void Start(int64_t id, int64_t seconds, Component& owner, Callback callback);
+  void Bind(int64_t id, Component& owner, Display callback);
+  void Start(int64_t id, int64_t seconds, Component& owner, Display callback);
   void Repeat(int64_t id, float duration, Component& owner, std::function<void()> callback);
 
   std::vector<std::unique_ptr<Timer>> listUITimer;
