@@ -76,7 +76,8 @@ def arms(sleeve, hand, girth=1.0, cuff=.085, fist=.11):
 
 
 def legs(trousers, boots, girth=1.0):
-    leg = tube(trousers, (0, .46, 0, .105), (0, .1, 0, .085)) + dome(boots, .14, 105).scale(.92, 1.25, 1.3).at(0, .05, .04)
+    leg = tube(trousers, (0, .46, 0, .105), (0, .1, 0, .085))
+    leg += dome(boots, .14, 105).scale(.92, 1.25, 1.3).at(0, .05, .04)
     return leg.at(.13 * girth).on("left_leg").pair()
 
 
@@ -145,7 +146,8 @@ def pack(colour, roll, size=1.0):
 
 
 def chimneys(colour):
-    return lathe(colour, (.08, 0), (.08, .5), (.13, .54), (.13, .64)).turn(-14, 0, -20).at(.26, .7, -.3).on("chest").pair()
+    pipe = lathe(colour, (.08, 0), (.08, .5), (.13, .54), (.13, .64))
+    return pipe.turn(-14, 0, -20).at(.26, .7, -.3).on("chest").pair()
 
 
 def _spread(wing, size, root):
@@ -178,8 +180,8 @@ def bushy_tail(colour, tip, root=(0, .45, -.18)):
 
 def thin_tail(colour, barb, root=(0, .45, -.18), thickness=.05):
     whip = tube(colour, (0, 0, 0, thickness), (0, -.12, -.32, thickness * .75), (0, .14, -.58, .03))
-    point = plate(barb, symmetric((0, 0), (.12, -.02), (0, .24)), ridge=(0, .06)).turn(yaw=90).turn(-25).at(0, .12, -.57)
-    return (whip + point).at(*root).on("tail")
+    point = plate(barb, symmetric((0, 0), (.12, -.02), (0, .24)), ridge=(0, .06)).turn(yaw=90)
+    return (whip + point.turn(-25).at(0, .12, -.57)).at(*root).on("tail")
 
 
 def paws(colour, height=.46):

@@ -68,7 +68,8 @@ def bandit():
     mask = dome(c.CRIMSON, .48, 76).turn(172).scale(1, .92, .96) + cone(c.CRIMSON, .17, .26).turn(165).at(0, -.3, .27)
     head = ROUND.solid(c.TAN) + (h.eyes() + h.brows(frown=.07, width=.03)).turn(-7) + mask + h.hood(c.LEATHER)
     clothes = b.tunic(c.WOOD, c.COAL, c.TAN, girth=b.BROAD) + b.pauldrons(c.IRON)
-    return b.person("smash", head, clothes, b.BROAD, right=w.club(c.WOOD), left=w.round_shield(c.WOOD, c.IRON), size=.95)
+    shield = w.round_shield(c.WOOD, c.IRON)
+    return b.person("smash", head, clothes, b.BROAD, right=w.club(c.WOOD), left=shield, size=.95)
 
 
 def golem():
@@ -116,8 +117,8 @@ def ember():
 
 def frost():
     fur = "#eaf6ff"
-    head = ROUND.solid(fur) + h.eyes(c.SKY, 1.1) + h.cheeks(c.SKY) + h.muzzle(c.WHITE, .1, .14) + h.round_ears(fur, c.SKY)
-    head += w.ice_shard(c.FROST).scale(.8).at(0, .5, .05) + ring(c.ROYAL, .35, .075).at(y=-.3)
+    head = ROUND.solid(fur) + h.eyes(c.SKY, 1.1) + h.cheeks(c.SKY) + h.muzzle(c.WHITE, .1, .14)
+    head += h.round_ears(fur, c.SKY) + w.ice_shard(c.FROST).scale(.8).at(0, .5, .05) + ring(c.ROYAL, .35, .075).at(y=-.3)
     return b.critter(head, b.paws(fur) + ball(fur, .12).at(0, .25, -.42).on("tail"), size=PET_SIZE)
 
 
@@ -133,7 +134,8 @@ def zap():
     down = "#ffdc4a"
     bolt = plate(c.SPARK, [(-.05, 0), (.14, .26), (.04, .26), (.13, .5), (-.14, .18), (-.03, .18)], ridge=(0, .22))
     head = ROUND.solid(down) + h.eyes(c.SPARK, 1.1) + h.cheeks(c.FIRE) + h.beak(c.FIRE, .85) + h.bolts(c.IRON)
-    limbs = b.feathered_wings(c.BRASS, .5, (.38, .34, -.05)) + ball(c.FIRE, .1, .05, .15).at(.17, .05, .1).on("left_leg").pair()
+    limbs = b.feathered_wings(c.BRASS, .5, (.38, .34, -.05))
+    limbs += ball(c.FIRE, .1, .05, .15).at(.17, .05, .1).on("left_leg").pair()
     return b.critter(head + bolt.glowing().at(0, .37, .05), limbs, size=PET_SIZE)
 
 
@@ -155,7 +157,8 @@ def base():
 def normal():
     fur = "#d9b48a"
     whiskers = join(ROUND.line(c.INK, .01, (.24, -.14), (.39, y)) for y in (-.09, -.19)).pair()
-    fez = lathe(c.CRIMSON, (.2, 0), (.15, .26)) + tube(c.GOLD, (0, .27, 0, .02), (.17, .25, .08, .02), (.22, .06, .1, .04))
+    fez = lathe(c.CRIMSON, (.2, 0), (.15, .26))
+    fez += tube(c.GOLD, (0, .27, 0, .02), (.17, .25, .08, .02), (.22, .06, .1, .04))
     head = ROUND.solid(fur) + h.eyes(c.LEAF, 1.1) + h.muzzle(c.WHITE, .1, .14) + whiskers + fez.at(0, .36, .08)
     clothes = b.tunic(c.TEAL, c.BONE, fur, belt=c.CRIMSON) + b.pack(c.LEATHER, c.CRIMSON, 1.15)
     return b.person("cast", head + h.tall_ears(fur, c.BLUSH, .32), clothes, left=w.purse(c.WOOD))
@@ -166,6 +169,7 @@ def high():
     jewel = ring(c.GOLD, .09, .03).turn(90).at(0, .33, .47) + gem(c.CRIMSON, .08, .1).at(0, .33, .48)
     head = ROUND.solid(c.TAN) + h.closed_eyes() + h.cheeks() + h.beard(c.COAL, .25) + turban + jewel
     head += h.feather(c.TEAL).turn(-12).at(0, .4, .44)
-    clothes = b.robe(c.VIOLET, c.GOLD, c.TAN) + ball(c.VIOLET, .34, .3, .33).at(0, .56, .04).on("hips") + b.mantle(c.GOLD)
+    clothes = b.robe(c.VIOLET, c.GOLD, c.TAN) + b.mantle(c.GOLD)
+    clothes += ball(c.VIOLET, .34, .3, .33).at(0, .56, .04).on("hips")
     staff = w.staff(c.GOLD, gem(c.CRIMSON, .15, .2))
     return b.person("cast", head, clothes, right=staff, left=w.purse(c.CRIMSON).scale(1.2), size=1.05)
