@@ -8,14 +8,15 @@
 #include <string>
 
 #include "net/json_data.h"
+#include "platform/scene/object.h"
 
 class NetTCPClient;
 
 // Connects when there is something to send, keeps one request in flight behind the wait screen, and turns time-outs
 // into reconnects or dialogs. A request made while it waits is dropped without a word.
-class NetBaseManager {
+class NetBaseManager : public Object {
  public:
-  virtual ~NetBaseManager();
+  ~NetBaseManager() override;
 
   // Sets the server and registers the handlers. Called once.
   void init(const std::string& host, int port);
@@ -52,13 +53,13 @@ class NetBaseManager {
   std::unique_ptr<NetTCPClient> m_client;
   std::optional<JsonData> m_waitmsg;
   // Milliseconds without a connection before giving up; unset means never.
-  std::optional<int64_t> m_connecttimeout = 30000;
+  std::optional<double> m_connecttimeout = 30000;
 
  private:
   enum class Waiting { No, Yes, GivenUp };
 
-  static constexpr int64_t connectInterval = 2000;
-  static constexpr int64_t m_waittimeout = 15000;
+  static constexpr double connectInterval = 2000;
+  static constexpr double m_waittimeout = 15000;
 
   void _connecDelegate();
   void _disconnectDelegate();
@@ -66,9 +67,7 @@ class NetBaseManager {
 
   std::set<uint16_t> m_ids;
   bool m_connecting = false;
-  std::optional<int64_t> m_connecttime;
+  std::optional<double> m_connecttime;
   Waiting m_waiting = Waiting::No;
-  int64_t m_waittime = 0;
-  // Lets a dialog's button find out that the manager is gone.
-  std::shared_ptr<NetBaseManager*> m_self = std::make_shared<NetBaseManager*>(this);
+  double m_waittime = 0;
 };

@@ -1,17 +1,18 @@
 // The base of the launch connection. The game root owns it and ticks it once per frame.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "platform/scene/object.h"
+
 class NetTCPClient;
 
 // Repeats one request until the exchange is declared finished, and offers to start over when that takes too long.
-class NetShortManager {
+class NetShortManager : public Object {
  public:
-  virtual ~NetShortManager();
+  ~NetShortManager() override;
 
   // Sets the server, registers the handlers and starts the exchange. Called once.
   void init(const std::string& host, int port);
@@ -34,17 +35,15 @@ class NetShortManager {
   std::unique_ptr<NetTCPClient> m_client;
 
  private:
-  static constexpr int64_t maxTimeout = 15000;
-  static constexpr int64_t sendInterval = 1000;
+  static constexpr double maxTimeout = 15000;
+  static constexpr double sendInterval = 1000;
 
   void _disconnectDelegate();
   void TimeOut();
 
   bool m_bfinish = false;
   // Unset before the start and after a time-out.
-  std::optional<int64_t> m_startTime;
-  std::optional<int64_t> m_sendTime;
+  std::optional<double> m_startTime;
+  std::optional<double> m_sendTime;
   bool m_sending = false;
-  // Lets a dialog's button find out that the manager is gone.
-  std::shared_ptr<NetShortManager*> m_self = std::make_shared<NetShortManager*>(this);
 };

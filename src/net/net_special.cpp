@@ -1,8 +1,6 @@
 #include "net/net_special.h"
 
 #include <algorithm>
-#include <charconv>
-#include <stdexcept>
 
 namespace {
 
@@ -23,19 +21,14 @@ void Replace(NetSpecial::Key& key, std::span<const uint8_t> array) {
 
 }  // namespace
 
-void NetSpecial::SetDefaults(std::string_view sendHex, std::string_view receiveHex) {
-  g_defaultSend = ParseKey(sendHex);
-  g_defaultReceive = ParseKey(receiveHex);
+void NetSpecial::SetDefaults(const Key& send, const Key& receive) {
+  g_defaultSend = send;
+  g_defaultReceive = receive;
 }
 
-NetSpecial::Key NetSpecial::ParseKey(std::string_view hex) {
+NetSpecial::Key NetSpecial::ReadKey(const JsonData& array) {
   Key key;
-  bool valid = hex.size() == 2 * keylen;
-  for (size_t i = 0; valid && i < keylen; ++i) {
-    const char* digits = hex.data() + 2 * i;
-    valid = std::from_chars(digits, digits + 2, key[i], 16).ptr == digits + 2;
-  }
-  if (!valid) throw std::invalid_argument("a scrambler key must be 32 hexadecimal digits");
+  for (size_t i = 0; i < keylen; ++i) key[i] = array[static_cast<int64_t>(i)].As<uint8_t>();
   return key;
 }
 

@@ -4,7 +4,8 @@
 #include <array>
 #include <cstdint>
 #include <span>
-#include <string_view>
+
+#include "net/json_data.h"
 
 // The two directions are not symmetric: the next index always comes from the byte that the client writes, which is the
 // scrambled one when it sends and the clear one when it receives.
@@ -13,9 +14,10 @@ class NetSpecial {
   static constexpr size_t keylen = 16;
   using Key = std::array<uint8_t, keylen>;
 
-  // Sets the arrays of a fresh connection from "sendKey" and "receiveKey" of "GameConfig". Throws on bad text.
-  static void SetDefaults(std::string_view sendHex, std::string_view receiveHex);
-  static Key ParseKey(std::string_view hex);
+  // Sets the arrays of a fresh connection from "sendKey" and "receiveKey" of "GameConfig".
+  static void SetDefaults(const Key& send, const Key& receive);
+  // The first `keylen` numbers of a message's array. Throws when there are fewer.
+  static Key ReadKey(const JsonData& array);
   // How each array moves on after a body.
   static void _change_earr(Key& key);
   static void _change_darr(Key& key);

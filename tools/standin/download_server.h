@@ -1,0 +1,42 @@
+// Serves the package's manifest and bundles over HTTP on loopback, from threads of its own.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace httplib {
+class Server;
+}
+
+namespace standin {
+
+// Changed: the manifest names other versions of a few bundles. Damaged: those also arrive spoilt.
+enum class Offer { Shipped, Changed, Damaged };
+
+// Listens from construction to destruction.
+class DownloadServer {
+ public:
+  DownloadServer();
+  ~DownloadServer();
+
+  std::string Url() const;
+  void SetOffer(Offer offer);
+
+ private:
+  std::optional<std::string> Fetch(const std::string& name);
+
+  std::unique_ptr<httplib::Server> m_server;
+  int m_port;
+  std::thread m_thread;
+
+  std::mutex m_mutex;
+  std::map<std::string, std::string> m_changedFiles;
+  bool m_damaging = false;
+  std::map<std::string, int> m_attempts;
+};
+
+}  // namespace standin

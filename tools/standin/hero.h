@@ -1,0 +1,28 @@
+// Heroes as the stand-in keeps them: the hero object of the messages without "attr" and "power", which follow from
+// the rest ("heroId", "tabId", "level", "gradeLevel", "equipList", "crystalId", "crystalAttrType", "crystalAttrNum" and
+// "lock").
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "net/json_data.h"
+
+namespace standin {
+
+constexpr int kLineUpSize = 6;
+// Six heroes by slot; an empty slot is None.
+using LineUp = std::array<JsonData, kLineUpSize>;
+
+JsonData MakeHero(int64_t guid, int tabId, int level = 1, int grade = 0);
+// A copy with "attr" and "power" worked out from the table, passive skills, equipment, sets and the crystal.
+JsonData HeroRecord(const JsonData& hero);
+int HeroPower(const JsonData& hero);
+int LineUpPower(const LineUp& lineUp);
+// The highest level that a hero of that table row can reach at that grade.
+int LevelCap(int tabId, int grade);
+// The ids of the hero table's rows of that star and camp; camp 0 stands for all but the monsters.
+std::vector<int> HeroIds(int star, int camp = 0);
+
+}  // namespace standin
