@@ -1,5 +1,5 @@
 #include "net/handlers.h"
-#include "ui/top_tips.h"
+#include "ui/floating_tips.h"
 
 bool Refused(const JsonData& reply) {
   const int code = reply["code"].Int();

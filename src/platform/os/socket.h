@@ -19,6 +19,8 @@ class Socket {
   Socket& operator=(Socket&& other) noexcept;
   ~Socket() { Close(); }
 
+  // The host's first address as numeric text, which connects without a further look-up.
+  static std::optional<std::string> Resolve(const std::string& host);
   // Starts connecting to the host's first address. A buffer size of 0 leaves the system's.
   Status Connect(const std::string& host, int port, int sendBuffer = 0, int receiveBuffer = 0);
   Status PollConnect();
