@@ -131,8 +131,8 @@ TEST_F(StandInTest, TheEntrySendsTheStateInOrderAndARefusalChangesNothing) {
   Ask(*game, GAME_MSG_ID_CHANGENAMEAGAIN, {{"name", "Wick"}});
   EXPECT_EQ(Pick(heard, "_id", GAME_MSG_ID_UPDATE_PLAYER_INFO)["diamond"].Int(), diamonds - Config("namecost").Int());
 
-  EXPECT_TRUE(RunStep(*servers, "sent", R"(CHANGENAMEAGAIN {"name": "Wick"})"));
-  EXPECT_FALSE(RunStep(*servers, "sent", R"(16 {"name": "Wax"})"));
+  EXPECT_TRUE(RunStep(*servers, "sent", "CHANGENAMEAGAIN", R"({"name": "Wick"})"));
+  EXPECT_FALSE(RunStep(*servers, "sent", "16", R"({"name": "Wax"})"));
 }
 
 TEST_F(StandInTest, ABoundAccountSurvivesARestartAndNoSecretIsStored) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <map>
-#include <sstream>
+#include <span>
 
 #include "net/game_messages.h"
 #include "net/json_ext.h"
@@ -88,14 +88,20 @@ const std::map<std::string, bool (*)(StandIn&, const std::string& first, const s
 
 }  // namespace
 
-bool IsStep(const std::string& name) { return kSteps.contains(name); }
-
-bool RunStep(StandIn& standIn, const std::string& name, const std::string& arguments) {
-  std::istringstream line(arguments);
-  std::string first;
-  std::string rest;
-  std::getline(line >> first >> std::ws, rest);
+bool RunStep(StandIn& standIn, const std::string& name, const std::string& first, const std::string& rest) {
   return Named(kSteps, name, "step")(standIn, first, rest);
+}
+
+std::string LatestRequests(const StandIn& standIn) {
+  constexpr size_t kShown = 5;
+  const std::vector<Received>& all = standIn.received();
+  std::string lines;
+  for (const auto& [server, request] : std::span(all).last(std::min(kShown, all.size()))) {
+    // The login requests and the entry carry credentials.
+    if (server != Server::Game || request["_id"] == GAME_MSG_ID_ENTER_GAME) continue;
+    lines += "\n  received " + JsonExt::Write(request);
+  }
+  return lines;
 }
 
 }  // namespace standin

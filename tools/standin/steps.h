@@ -7,8 +7,9 @@ namespace standin {
 
 class StandIn;
 
-bool IsStep(const std::string& name);
-// `arguments` is the rest of the line. False means "not yet": try again in a later frame. A malformed step throws.
-bool RunStep(StandIn& standIn, const std::string& name, const std::string& arguments);
+// `first` and `rest` are the step's words. False means "not yet": try again in a later frame. A malformed step throws.
+bool RunStep(StandIn& standIn, const std::string& name, const std::string& first, const std::string& rest = "");
+// The last few game requests, a line each, to explain a step that failed.
+std::string LatestRequests(const StandIn& standIn);
 
 }  // namespace standin
