@@ -57,7 +57,9 @@ void NetGameManager::tick() {
   NetBaseManager::tick();
 }
 
-void NetGameManager::Reset() { changeMsgArray(GameManager::GameData().m_game_earr, GameManager::GameData().m_game_darr); }
+void NetGameManager::Reset() {
+  changeMsgArray(GameManager::GameData().m_game_earr, GameManager::GameData().m_game_darr);
+}
 
 void NetGameManager::changeMsgArray(std::span<const uint8_t> sendArray, std::span<const uint8_t> receiveArray) {
   m_client->change_earr(sendArray);

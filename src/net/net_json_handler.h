@@ -11,7 +11,8 @@
 
 class NetTCPClient;
 
-// Owned by its client. A body that cannot be encoded or decoded closes the connection; a failing handler is only logged.
+// Owned by its client. A body that cannot be encoded or decoded closes the connection; a failing handler is only
+// logged.
 class NetJsonHandler {
  public:
   static constexpr const char* msgid_key = "_id";

@@ -9,9 +9,13 @@
 namespace {
 
 TEST(JsonData, ConvertsLeniently) {
-  const std::pair<JsonData, int> cases[] = {
-      {true, 1},        {"12.7", 12}, {" +1,000 ", 1000}, {"1e3", 1000}, {"-3.9", -3}, {(int64_t{1} << 32) + 1, 1},
-      {1e300, std::numeric_limits<int>::max()}};
+  const std::pair<JsonData, int> cases[] = {{true, 1},
+                                            {"12.7", 12},
+                                            {" +1,000 ", 1000},
+                                            {"1e3", 1000},
+                                            {"-3.9", -3},
+                                            {(int64_t{1} << 32) + 1, 1},
+                                            {1e300, std::numeric_limits<int>::max()}};
   for (const auto& [node, value] : cases) EXPECT_EQ(node.Int(), value) << node.String();
   EXPECT_EQ(JsonData(65536 + 5).As<int16_t>(), 5);
   EXPECT_TRUE(JsonData(2).Bool());

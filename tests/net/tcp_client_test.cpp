@@ -70,7 +70,9 @@ class TcpClientTest : public testing::Test, public Object {
     return *message;
   }
 
-  static JsonData Note(int n, size_t padding = 0) { return {{"_id", kNote}, {"n", n}, {"pad", std::string(padding, ' ')}}; }
+  static JsonData Note(int n, size_t padding = 0) {
+    return {{"_id", kNote}, {"n", n}, {"pad", std::string(padding, ' ')}};
+  }
 
   void TearDown() override { client.reset(); }
 

@@ -3,8 +3,8 @@
 #include <limits>
 #include <random>
 
-#include "net/bytes.h"
 #include "net/bson_msg.h"
+#include "net/bytes.h"
 #include "net/net_json_msg.h"
 #include "standin/server_codec.h"
 

@@ -28,10 +28,10 @@ TEST(StandInRules, ChangedStateComesFirstAndTheReplyLast) {
   player.Grant(8, 2);
   player.RemoveHero(player.Heroes()[0]["heroId"].Long());
   player.GrantHero(HeroIds(5).front());
-  EXPECT_THAT(IdsOf(transaction.Commit(MakeMessage(GAME_MSG_ID_CALLHERO))),
-              ElementsAre(GAME_MSG_ID_Add_ONEITEM, GAME_MSG_ID_ONCEHERO, GAME_MSG_ID_DELETEHERO,
-                          GAME_MSG_ID_HISTORYHEROIDLIST, GAME_MSG_ID_UPDATE_PLAYER_INFO, GAME_MSG_ID_MAILLIST,
-                          GAME_MSG_ID_CALLHERO));
+  EXPECT_THAT(
+      IdsOf(transaction.Commit(MakeMessage(GAME_MSG_ID_CALLHERO))),
+      ElementsAre(GAME_MSG_ID_Add_ONEITEM, GAME_MSG_ID_ONCEHERO, GAME_MSG_ID_DELETEHERO, GAME_MSG_ID_HISTORYHEROIDLIST,
+                  GAME_MSG_ID_UPDATE_PLAYER_INFO, GAME_MSG_ID_MAILLIST, GAME_MSG_ID_CALLHERO));
   EXPECT_THAT(Transaction(document).Commit(), testing::IsEmpty());
 }
 
@@ -138,8 +138,9 @@ TEST_F(StandInTest, TheEntrySendsTheStateInOrderAndARefusalChangesNothing) {
 TEST_F(StandInTest, ABoundAccountSurvivesARestartAndNoSecretIsStored) {
   const JsonData guest = Login("", "");
   Enter(guest, guest["cookie"]);
-  const JsonData bound = Ask(*login, LOGIN_MSG_ID_REGISTER,
-                             {{"old_acc", guest["account"]}, {"old_pwd", guest["password"]}, {"acc", "a@b.c"}, {"pwd", "open sesame"}});
+  const JsonData bound =
+      Ask(*login, LOGIN_MSG_ID_REGISTER,
+          {{"old_acc", guest["account"]}, {"old_pwd", guest["password"]}, {"acc", "a@b.c"}, {"pwd", "open sesame"}});
   for (const JsonData& secret : JsonData::Array({"open sesame", bound["pwd"], guest["cookie"]})) {
     EXPECT_EQ(Files::Read(saveFile).value().find(secret.String()), std::string::npos);
   }

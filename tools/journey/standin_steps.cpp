@@ -53,7 +53,8 @@ const Preparation kPreparation([](Driver& driver) {
 // Against other servers an optional step is passed over; the rest cannot be done there.
 StepKind StandInStep(const std::string& name, bool optional, const std::string& obstacle = "") {
   return StepKind(name, [=](Driver& driver, const Words& words) {
-    if (driver.IsRealTime() && optional) return Log::Warning("Passing over \"{}\": it needs the built-in stand-in", name);
+    if (driver.IsRealTime() && optional)
+      return Log::Warning("Passing over \"{}\": it needs the built-in stand-in", name);
     if (driver.IsRealTime()) throw StepFailure("the step needs the built-in stand-in");
     const std::string rest = words.Count() > 1 ? words.Text(1) : "";
     const auto done = [&] { return standin::RunStep(Servers(), name, words.Text(0), rest); };

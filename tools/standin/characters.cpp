@@ -19,13 +19,13 @@ struct Script {
 };
 
 constexpr Script kScripts[] = {
-    {"Nightingale", 98, 12, 10, 240}, {"Ironbark", 95, 10, 9, 200},  {"Moonwhisper", 91, 9, 8, 175},
-    {"Old Bramble", 88, 8, 7, 160},   {"Cinderfall", 84, 7, 7, 145}, {"Tidecaller", 81, 6, 6, 135},
-    {"Lady Vesna", 78, 6, 6, 120},    {"Grimwald", 75, 5, 6, 110},   {"Starling", 72, 4, 5, 100},
-    {"Foxglove", 69, 5, 5, 95},       {"Thornwick", 66, 3, 5, 90},   {"Emberlyn", 63, 3, 5, 80},
-    {"Hollowmere", 60, 2, 5, 75},     {"Quillon", 56, 4, 5, 70},     {"Marigold", 52, 1, 5, 60},
-    {"Dusk Rider", 48, 2, 4, 55},     {"Pipistrelle", 44, 0, 4, 50}, {"Copperpot", 40, 1, 4, 40},
-    {"Wintergreen", 35, 0, 4, 35},    {"Barnaby", 30, 0, 4, 25},     {"Juniper", 24, 1, 3, 20, 5},
+    {"Nightingale", 98, 12, 10, 240}, {"Ironbark", 95, 10, 9, 200},   {"Moonwhisper", 91, 9, 8, 175},
+    {"Old Bramble", 88, 8, 7, 160},   {"Cinderfall", 84, 7, 7, 145},  {"Tidecaller", 81, 6, 6, 135},
+    {"Lady Vesna", 78, 6, 6, 120},    {"Grimwald", 75, 5, 6, 110},    {"Starling", 72, 4, 5, 100},
+    {"Foxglove", 69, 5, 5, 95},       {"Thornwick", 66, 3, 5, 90},    {"Emberlyn", 63, 3, 5, 80},
+    {"Hollowmere", 60, 2, 5, 75},     {"Quillon", 56, 4, 5, 70},      {"Marigold", 52, 1, 5, 60},
+    {"Dusk Rider", 48, 2, 4, 55},     {"Pipistrelle", 44, 0, 4, 50},  {"Copperpot", 40, 1, 4, 40},
+    {"Wintergreen", 35, 0, 4, 35},    {"Barnaby", 30, 0, 4, 25},      {"Juniper", 24, 1, 3, 20, 5},
     {"Little Moth", 18, 0, 3, 10, 4}, {"Tumbleweed", 12, 0, 3, 5, 3}, {"Pebble", 6, 0, 3, 1, 1},
 };
 

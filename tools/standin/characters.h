@@ -1,5 +1,5 @@
-// The scripted characters who fill rankings, apply, invite, chat and own bosses. They never change: what a player has to
-// do with one (friendship, score, guild post) is kept in that feature's part of the player.
+// The scripted characters who fill rankings, apply, invite, chat and own bosses. They never change: what a player has
+// to do with one (friendship, score, guild post) is kept in that feature's part of the player.
 #pragma once
 
 #include <cstdint>

@@ -74,16 +74,24 @@ Messages StandIn::EnterGame(Connection& connection, const JsonData& request) {
 
   // Swapping the launch server's two arrays is enough to show that the client follows the change.
   const Keys keys = {kGameKeys.receive, kGameKeys.send};
-  Send(connection, Messages(1, MakeMessage(GAME_MSG_ID_FIRST_CHANGE, {{"a1", KeyArray(keys.send)}, {"a2", KeyArray(keys.receive)}})));
+  Send(connection, Messages(1, MakeMessage(GAME_MSG_ID_FIRST_CHANGE,
+                                           {{"a1", KeyArray(keys.send)}, {"a2", KeyArray(keys.receive)}})));
   connection.keys = keys;
   return state;
 }
 
 JsonData StandIn::Version() const {
   const Door& login = *std::ranges::find(m_doors, Server::Login, &Door::server);
-  return {{"sa1", KeyArray(kGameKeys.send)}, {"sa2", KeyArray(kGameKeys.receive)}, {"ip", kLoopback}, {"port", login.port},
-          {"url", m_downloads->Url()}, {"ver", 1}, {"stype", 0}, {"review", m_downloads->Url() + "/review"},
-          {"reviewlv", kReviewLevel}, {"conf", {{"gm", 1}, {"pay", 1}, {"paylevel", 0}, {"payvip", 0}}}};
+  return {{"sa1", KeyArray(kGameKeys.send)},
+          {"sa2", KeyArray(kGameKeys.receive)},
+          {"ip", kLoopback},
+          {"port", login.port},
+          {"url", m_downloads->Url()},
+          {"ver", 1},
+          {"stype", 0},
+          {"review", m_downloads->Url() + "/review"},
+          {"reviewlv", kReviewLevel},
+          {"conf", {{"gm", 1}, {"pay", 1}, {"paylevel", 0}, {"payvip", 0}}}};
 }
 
 JsonData StandIn::ServerList() const {

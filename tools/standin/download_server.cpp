@@ -39,7 +39,8 @@ std::string WithComment(std::string zip) { return zip.replace(zip.size() - 2, 2,
 
 // The manifest of a later version, and the bundles that differ in it.
 std::map<std::string, std::string> ChangedFiles() {
-  const auto shipped = Bundle::Open(Host::PackageFolder() / kManifest)->Load<BundleManifest>(BundleManifest::kAssetPath);
+  const auto shipped =
+      Bundle::Open(Host::PackageFolder() / kManifest)->Load<BundleManifest>(BundleManifest::kAssetPath);
   if (!shipped) throw std::runtime_error("the package has no manifest");
   std::map<std::string, std::string> files;
   JsonData manifest;

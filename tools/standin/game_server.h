@@ -8,8 +8,8 @@
 
 namespace standin {
 
-// Each takes a player's document, changes it, and gives what to send. A refusal becomes a reply with its code. Any other
-// failure, an unknown request included, is logged as an error and changes nothing.
+// Each takes a player's document, changes it, and gives what to send. A refusal becomes a reply with its code. Any
+// other failure, an unknown request included, is logged as an error and changes nothing.
 
 Messages Enter(const JsonData& document);
 Messages Answer(const JsonData& document, const JsonData& request);

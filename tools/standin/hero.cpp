@@ -9,8 +9,22 @@ namespace standin {
 namespace {
 
 // Positions in "attr". Tables count attribute types from 1.
-enum Attr { kHp, kAttack, kArmor, kSpeed, kSkill, kAccuracy, kBlock, kCritical, kCriticalDamage, kArmorBreak,
-            kDamageReduction, kTrueDamage, kControlImmunity, kAttrCount };
+enum Attr {
+  kHp,
+  kAttack,
+  kArmor,
+  kSpeed,
+  kSkill,
+  kAccuracy,
+  kBlock,
+  kCritical,
+  kCriticalDamage,
+  kArmorBreak,
+  kDamageReduction,
+  kTrueDamage,
+  kControlImmunity,
+  kAttrCount
+};
 
 // The attribute types that multiply health, attack and armour start here.
 constexpr int kPercentTypes = 19;
@@ -124,8 +138,14 @@ int Power(const std::vector<float>& attr) {
 }  // namespace
 
 JsonData MakeHero(int64_t guid, int tabId, int level, int grade) {
-  return {{"heroId", guid}, {"tabId", tabId}, {"level", level}, {"gradeLevel", grade},
-          {"equipList", std::vector<int>(kWearSlots)}, {"crystalId", 0}, {"crystalAttrType", 0}, {"crystalAttrNum", 0},
+  return {{"heroId", guid},
+          {"tabId", tabId},
+          {"level", level},
+          {"gradeLevel", grade},
+          {"equipList", std::vector<int>(kWearSlots)},
+          {"crystalId", 0},
+          {"crystalAttrType", 0},
+          {"crystalAttrNum", 0},
           {"lock", 0}};
 }
 
@@ -153,7 +173,8 @@ int LevelCap(int tabId, int grade) {
 std::vector<int> HeroIds(int star, int camp) {
   std::vector<int> ids;
   for (const JsonData& row : Table("Hero")) {
-    if (row["Star"] == star && (camp == 0 ? row["Group"] != kMonsterCamp : row["Group"] == camp)) ids.push_back(row["_id"].Int());
+    if (row["Star"] == star && (camp == 0 ? row["Group"] != kMonsterCamp : row["Group"] == camp))
+      ids.push_back(row["_id"].Int());
   }
   return ids;
 }

@@ -31,9 +31,8 @@ std::string NewSecret() { return ToHex(Digest::RandomBytes(kSecretBytes)); }
 std::string Hash(const std::string& salt, const std::string& secret) { return ToHex(Digest::Sha256(salt + secret)); }
 
 bool Holds(const JsonData& hashes, const std::string& secret) {
-  return std::ranges::any_of(hashes, [&secret](const JsonData& entry) {
-    return entry["hash"] == Hash(entry["salt"].String(), secret);
-  });
+  return std::ranges::any_of(
+      hashes, [&secret](const JsonData& entry) { return entry["hash"] == Hash(entry["salt"].String(), secret); });
 }
 
 std::string Keep(JsonData hashes, const std::string& secret) {
@@ -52,14 +51,18 @@ JsonData Authenticate(const Store& store, const JsonData& name, const JsonData& 
 
 void RequireAddress(const std::string& address) {
   const size_t at = address.find('@');
-  Require(at != std::string::npos && at > 0 && at + 1 < address.size() && address.size() <= kMaxFieldBytes, kBadAddress);
+  Require(at != std::string::npos && at > 0 && at + 1 < address.size() && address.size() <= kMaxFieldBytes,
+          kBadAddress);
 }
 
 JsonData RoleList(const JsonData& account) {
   JsonData roles = JsonData::Array();
   for (const auto& [serverId, player] : account["players"].Members()) {
     const JsonData base = player["base"];
-    roles.Add({{"sid", std::stoi(serverId)}, {"name", base["name"]}, {"level", base["level"]}, {"hid", base["headid"]},
+    roles.Add({{"sid", std::stoi(serverId)},
+               {"name", base["name"]},
+               {"level", base["level"]},
+               {"hid", base["headid"]},
                {"time", player["lastPlayed"]}});
   }
   return roles;

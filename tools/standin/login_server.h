@@ -9,7 +9,8 @@
 
 namespace standin {
 
-// The members of the reply. `serverList` is what LOGIN announces. A refusal throws Refusal, an unknown request an error.
+// The members of the reply. `serverList` is what LOGIN announces. A refusal throws Refusal, an unknown request an
+// error.
 JsonData AnswerLoginRequest(Store& store, const JsonData& serverList, const JsonData& request);
 
 std::optional<JsonData> AccountWithCookie(const Store& store, const std::string& cookie);

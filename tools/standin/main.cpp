@@ -16,7 +16,9 @@ constexpr std::chrono::milliseconds kPumpInterval(2);
 
 volatile std::sig_atomic_t g_stopping = 0;
 
-double WallClock() { return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(); }
+double WallClock() {
+  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
 
 void Run(const standin::Options& options) {
   for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { g_stopping = 1; });

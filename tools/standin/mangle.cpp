@@ -11,9 +11,9 @@ constexpr int kAddedElements = 9;
 JsonData AbsurdValue(std::mt19937& random) {
   constexpr int kUnknownId = 987654;
   constexpr int64_t kLargestOnTheWire = (int64_t{1} << 53) - 1;
-  const JsonData values = JsonData::Array({0, -1, kUnknownId, std::numeric_limits<int>::max(),
-                                           std::numeric_limits<int>::min(), kLargestOnTheWire, 1e300, "", "{0}<b>%s",
-                                           JsonData::Array(), JsonData::Object()});
+  const JsonData values =
+      JsonData::Array({0, -1, kUnknownId, std::numeric_limits<int>::max(), std::numeric_limits<int>::min(),
+                       kLargestOnTheWire, 1e300, "", "{0}<b>%s", JsonData::Array(), JsonData::Object()});
   return values[random() % values.Count()];
 }
 

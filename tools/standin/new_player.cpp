@@ -20,10 +20,26 @@ constexpr int kChip = 4;
 JsonData FreshBase(int64_t gid) {
   const JsonData recharge = {
       {"firstPay", 0}, {"smallCard", 0}, {"bagCard", 0}, {"supreCard", 0}, {"doublePay", JsonData::Array()}};
-  return {{"gid", gid}, {"name", "Traveller"}, {"level", 1}, {"vip", 0}, {"exp", 0}, {"vipExp", 0}, {"headid", 0},
-          {"gold", 0}, {"diamond", 0}, {"createtime", Now()}, {"heroBagCount", 0}, {"heroBagBuy", 0},
-          {"friendPoint", 0}, {"defPetTabId", 0}, {"heroEnergy", 0}, {"guideId", 0}, {"recharge", recharge},
-          {"chatVipShow", 1}, {"seasonTime", 7 * kDay}, {"defFormation", JsonData::Array()},
+  return {{"gid", gid},
+          {"name", "Traveller"},
+          {"level", 1},
+          {"vip", 0},
+          {"exp", 0},
+          {"vipExp", 0},
+          {"headid", 0},
+          {"gold", 0},
+          {"diamond", 0},
+          {"createtime", Now()},
+          {"heroBagCount", 0},
+          {"heroBagBuy", 0},
+          {"friendPoint", 0},
+          {"defPetTabId", 0},
+          {"heroEnergy", 0},
+          {"guideId", 0},
+          {"recharge", recharge},
+          {"chatVipShow", 1},
+          {"seasonTime", 7 * kDay},
+          {"defFormation", JsonData::Array()},
           {"towerFloor", {{"floor", 0}, {"state", 0}}}};
 }
 
@@ -79,9 +95,14 @@ void EquipVeteran(Player& player) {
   constexpr int kHeroExpStone = 6;
   constexpr int kGradeStone = 7;
   constexpr int kVip = 5;
-  player.Base().Merge({{"name", "Lampwright"}, {"level", 80}, {"exp", 12000},
-                       {"guideId", kTutorialFinished}, {"createtime", Now() - 100 * kDay}, {"heroBagCount", 50},
-                       {"heroBagBuy", 10}, {"heroEnergy", Config("costenergy")}});
+  player.Base().Merge({{"name", "Lampwright"},
+                       {"level", 80},
+                       {"exp", 12000},
+                       {"guideId", kTutorialFinished},
+                       {"createtime", Now() - 100 * kDay},
+                       {"heroBagCount", 50},
+                       {"heroBagBuy", 10},
+                       {"heroEnergy", Config("costenergy")}});
   if (const std::optional<JsonData> vip = FindRow("Vip", kVip)) player.GrantVipExp((*vip)["Exp"].Int());
   for (const JsonData& item : Table("Item")) player.Grant(item["_id"].Int(), VeteranStock(item));
   player.Grant(kGold, 25'000'000);
@@ -96,9 +117,16 @@ void EquipVeteran(Player& player) {
 }  // namespace
 
 JsonData CreatePlayer(int64_t gid, bool veteran) {
-  JsonData document = {{"veteran", veteran}, {"created", false}, {"lastId", 0}, {"lastPlayed", Now()},
-                       {"base", FreshBase(gid)}, {"items", JsonData::Object()}, {"heroes", JsonData::Array()},
-                       {"history", JsonData::Array()}, {"orders", JsonData::Object()}, {"features", JsonData::Object()}};
+  JsonData document = {{"veteran", veteran},
+                       {"created", false},
+                       {"lastId", 0},
+                       {"lastPlayed", Now()},
+                       {"base", FreshBase(gid)},
+                       {"items", JsonData::Object()},
+                       {"heroes", JsonData::Array()},
+                       {"history", JsonData::Array()},
+                       {"orders", JsonData::Object()},
+                       {"features", JsonData::Object()}};
   Player player(document);
   veteran ? EquipVeteran(player) : EquipNewcomer(player);
   player.Base().Set("headid", player.Heroes()[0]["tabId"]);

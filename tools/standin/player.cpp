@@ -46,7 +46,9 @@ JsonData OpenedFunction(int levelBefore, int level) {
 
 }  // namespace
 
-void Player::RequireLevel(std::string_view configKey) const { Require(Level() >= Config(configKey).Int(), kLevelTooLow); }
+void Player::RequireLevel(std::string_view configKey) const {
+  Require(Level() >= Config(configKey).Int(), kLevelTooLow);
+}
 
 Character Player::AsCharacter() const {
   const JsonData defence = Base()["defFormation"];
@@ -170,7 +172,9 @@ LineUp Player::Strongest() const {
 
 void Player::Push(GAME_MSG_ID id, const JsonData& message) { m_pushes.push_back(MakeMessage(id, message)); }
 
-void Player::PushAfterReply(GAME_MSG_ID id, const JsonData& message) { m_latePushes.push_back(MakeMessage(id, message)); }
+void Player::PushAfterReply(GAME_MSG_ID id, const JsonData& message) {
+  m_latePushes.push_back(MakeMessage(id, message));
+}
 
 void Player::Did(Deed deed, int64_t count, int detail) {
   // What a player starts with is not an achievement, and the listeners' state may not be there yet.

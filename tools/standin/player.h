@@ -1,8 +1,8 @@
 // One player, during one request or hook: a view of the player's document, and the messages that are about to be sent.
 //
 // Just change the document. Afterwards every difference in base values, items and heroes is pushed by itself
-// (UPDATE_PLAYER_INFO, Add_ONEITEM, DEL_ITEM, ONCEHERO, DELETEHERO, HISTORYHEROIDLIST), then come the feature's own pushes
-// and last the reply, all in one write. Keep no part of the document beyond the call.
+// (UPDATE_PLAYER_INFO, Add_ONEITEM, DEL_ITEM, ONCEHERO, DELETEHERO, HISTORYHEROIDLIST), then come the feature's own
+// pushes and last the reply, all in one write. Keep no part of the document beyond the call.
 #pragma once
 
 #include <cstdint>
@@ -27,9 +27,9 @@ constexpr int kVipExp = 23;
 
 // What one feature tells the others with Player::Did. The shared helpers report the first five themselves.
 enum class Deed {
-  GainHero,   // detail: its star
-  GainItem,   // detail: the item
-  SpendItem,  // detail: the item
+  GainHero,    // detail: its star
+  GainItem,    // detail: the item
+  SpendItem,   // detail: the item
   ReachLevel,  // detail: the level
   ReachVip,    // detail: the level
   WinFight,    // detail: the id of the fight's request

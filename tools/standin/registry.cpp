@@ -48,6 +48,8 @@ void After(GAME_MSG_ID id, RequestListener listener) { g_registry.requestListene
 
 void OnDeed(DeedListener listener) { g_registry.deedListeners.push_back(std::move(listener)); }
 
-void OnReceipt(std::function<void(Player&, const JsonData&)> credit) { g_registry.credits.push_back(std::move(credit)); }
+void OnReceipt(std::function<void(Player&, const JsonData&)> credit) {
+  g_registry.credits.push_back(std::move(credit));
+}
 
 }  // namespace standin

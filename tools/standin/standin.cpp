@@ -30,10 +30,7 @@ bool CarriesTheEntry(const JsonData& message) {
 }  // namespace
 
 StandIn::StandIn(const Options& options)
-    : m_defaultKeys(DefaultKeys()),
-      m_store(options.saveFile),
-      m_veteran(options.veteran),
-      m_lastSecond(Now()) {
+    : m_defaultKeys(DefaultKeys()), m_store(options.saveFile), m_veteran(options.veteran), m_lastSecond(Now()) {
   Features();
   AddDoor(Server::Launch, 0, options.port);
   AddDoor(Server::Login, 0, 0);
@@ -126,7 +123,8 @@ void StandIn::Write(Connection& connection) {
 void StandIn::Send(Connection& connection, const Messages& messages) {
   static const Bytes kUndecodableBody = {0xBC, 0xFD};
   for (const JsonData& message : messages) {
-    const bool mangled = m_fault == Fault::Mangle && connection.door->server == Server::Game && !CarriesTheEntry(message);
+    const bool mangled =
+        m_fault == Fault::Mangle && connection.door->server == Server::Game && !CarriesTheEntry(message);
     const Bytes frame = m_fault == Fault::Garbage
                             ? EncodeFrame(kUndecodableBody, connection.keys)
                             : EncodeFrame(mangled ? Mangle(message, m_mangling) : message, connection.keys);

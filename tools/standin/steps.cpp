@@ -75,10 +75,16 @@ bool Push(StandIn& standIn, const std::string& name, const std::string& json) {
 }
 
 bool Misbehave(StandIn& standIn, const std::string& name, const std::string& seed) {
-  static const std::map<std::string, Fault> kFaults = {
-      {"none", Fault::None}, {"silent", Fault::Silent}, {"refuse", Fault::Refuse}, {"drop", Fault::Drop},
-      {"trickle", Fault::Trickle}, {"garbage", Fault::Garbage}, {"mangle", Fault::Mangle}, {"update", Fault::Update},
-      {"bad-download", Fault::BadDownload}, {"hold-receipts", Fault::HoldReceipts}};
+  static const std::map<std::string, Fault> kFaults = {{"none", Fault::None},
+                                                       {"silent", Fault::Silent},
+                                                       {"refuse", Fault::Refuse},
+                                                       {"drop", Fault::Drop},
+                                                       {"trickle", Fault::Trickle},
+                                                       {"garbage", Fault::Garbage},
+                                                       {"mangle", Fault::Mangle},
+                                                       {"update", Fault::Update},
+                                                       {"bad-download", Fault::BadDownload},
+                                                       {"hold-receipts", Fault::HoldReceipts}};
   standIn.SetFault(Named(kFaults, name, "fault"), seed.empty() ? 0 : static_cast<unsigned>(std::stoul(seed)));
   return true;
 }
