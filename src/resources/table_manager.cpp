@@ -10,7 +10,7 @@ namespace {
 Task<bool> Load(TableFile file) {
   // Shared with the callback, which may outlive this routine.
   const auto text = std::make_shared<std::optional<std::string>>();
-  co_await LoadManager::LoadTable(file.name, [text](const std::string& loaded) { *text = loaded; });
+  co_await LoadManager::LoadTable(file.name, [text](std::string loaded) { *text = std::move(loaded); });
   try {
     if (!*text) throw std::runtime_error("its file is missing");
     file.install(**text);
