@@ -20,6 +20,8 @@ class GlobalUI final : public Component {
 
   // Makes the wait screen, the system dialog and the tip pools, once.
   Task<> Preload();
+  // Makes only the system dialog, for a start-up that fails before there is a form table.
+  void PreloadShippedDialog();
   Task<> PreloadTutorial();
   void RemoveTutorial();
 

@@ -16,6 +16,8 @@ class LoadScene final : public Component {
 
   // With `progress` the destination moves the bar; without, the bar fills by itself.
   static void ChangeScene(const std::string& name, bool progress);
+  // Opens the shipped entry scene alone, at the end of the frame, and gives up any change that is under way.
+  static void OpenEntryScene();
 
   void Finish();
   void SetProgress(float value);
@@ -30,6 +32,7 @@ class LoadScene final : public Component {
   void Update() override;
   void Begin(bool selfDriven);
   void ShowRandomTip();
+  Task<> HideSoon();
 
   WIDGET(Slider, m_Slider);
   WIDGET(Text, m_SliderValue);

@@ -15,8 +15,9 @@ class MainScene final : public Component {
   void OnCreate() override { Active = this; }
   void OnStart() override { StartRoutine(ShowCity()); }
   Task<> ShowCity();
+  void PlayMusic();
 
   WIDGET(Node, mainRoot);
-  // The music that returns after a battle.
+  // The music of the city.
   OPTIONAL_WIDGET(UISound, usound);
 };
