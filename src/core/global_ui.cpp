@@ -1,5 +1,6 @@
 #include "core/global_ui.h"
 
+#include "platform/assets/bundle.h"
 #include "platform/scene/spawn_pool.h"
 #include "resources/load_manager.h"
 #include "ui/floating_tips.h"
