@@ -1,14 +1,27 @@
 #include "app/client.h"
 
+#include "core/game_data.h"
+#include "core/player_handlers.h"
 #include "platform/assets/bundle.h"
 #include "platform/os/host.h"
 #include "platform/platform.h"
 
+namespace {
+
+// One line for each feature. Forms and components register themselves.
+void AddFeatures() { AddPlayerHandlers(); }
+
+}  // namespace
+
 void StartClient(const ClientOptions& options) {
+  GameData::SetConfigOverrides(options.configFile);
+  // Read here, so that a broken one ends the program with its message instead of stalling the entry scene.
+  GameData::ReadConfig();
   const auto scene = LoadShipped<Prefab>(Bundle::ScenePath(options.scene));
   if (!scene) {
     throw std::runtime_error(fmt::format("There is no scene \"{}\" in {}: check the name, or build the package again.",
                                          options.scene, Host::PackageFolder().string()));
   }
+  AddFeatures();
   Scenes::Load(scene, false);
 }

@@ -43,7 +43,8 @@ Task<> GlobalUI::Preload() {
 
 void GlobalUI::PreloadShippedDialog() {
   if (m_sysdialogRoot->ChildCount() > 0) return;
-  if (const auto dialog = LoadShipped<Prefab>("Assets/Prefabs/UI/SysDialog.prefab")) Instantiate(dialog, m_sysdialogRoot);
+  if (const auto dialog = LoadShipped<Prefab>("Assets/Prefabs/UI/SysDialog.prefab"))
+    Instantiate(dialog, m_sysdialogRoot);
 }
 
 Task<> GlobalUI::PreloadTutorial() {

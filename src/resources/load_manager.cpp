@@ -88,7 +88,8 @@ Task<std::shared_ptr<Asset>> LoadAnyAsset(std::string path) {
 }
 
 Routine<std::shared_ptr<Prefab>> LoadUIPrefab(UIFormConst form) {
-  return LoadAsset<Prefab>(fmt::format("{}{}{}", kAssets, TableWrapper<UIFormData>::At(ToInt(form)).Path, kPrefabEnding));
+  return LoadAsset<Prefab>(
+      fmt::format("{}{}{}", kAssets, TableWrapper<UIFormData>::At(ToInt(form)).Path, kPrefabEnding));
 }
 
 Task<bool> LoadScene(std::string name, bool additive) {

@@ -9,6 +9,8 @@ class SysDialog final : public Component {
   // A callback that belongs to no component is owned by Forever().
   static void ShowMsgBox1(int textId, Action ok = {});
   static void ShowMsgBox2(int textId, Action ok, Action cancel = {});
+  // A question with OK and Cancel, after whose Cancel the dialog that it displaced comes back.
+  static void Interrupt(int textId, Action ok);
 
  private:
   void OnCreate() override;
