@@ -6,6 +6,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "core/game_data.h"
+#include "core/game_manager.h"
 #include "core/player_prefs_keys.h"
 #include "core/state/adventure_records.h"
 #include "core/state/arena_records.h"
@@ -89,6 +91,8 @@ void PlayerData::FindPubTaskAllFormationHero() {
     }
   }
 }
+
+const RoleInfo* PlayerData::GetRoleInfo(int sid) { return GameManager::GameData().FindRole(sid); }
 
 std::shared_ptr<S_FriendListData> PlayerData::GetFriendData(int64_t gid) const {
   const auto& friends = m_FriendListInfo->m_FriendListData;

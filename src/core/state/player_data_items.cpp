@@ -7,6 +7,7 @@
 #include "core/state/refresh_codes.h"
 #include "platform/os/log.h"
 #include "resources/rows/item_rows.h"
+#include "ui/ui_manager.h"
 
 namespace {
 
@@ -27,6 +28,13 @@ ItemPtr GetStack(const ItemList& items, int tabId) {
 
 bool HasQuality(const S_Item& item, ItemQualityEnum quality) {
   return quality == ItemQualityEnum::None || item.m_data->Quality == quality;
+}
+
+// The city's bag mark says whether chips can be composed.
+void AnnounceIfChip(const S_Item& item) {
+  if (item.m_data->Type == BagItemType::Chip) {
+    UIManager::RefreshUIForms(UIFormConst::MainUIPanel, {RefreshMain::ArtifactNumMore});
+  }
 }
 
 }  // namespace
@@ -70,6 +78,7 @@ void PlayerData::AddItem(int tabId, int64_t num) {
     bag->push_back(item);
     Utility::SortItems(*bag);
   }
+  AnnounceIfChip(*item);
 }
 
 void PlayerData::UpdateItem(const ItemPtr& item) {
@@ -78,6 +87,7 @@ void PlayerData::UpdateItem(const ItemPtr& item) {
   // A stack's place in its bag follows from its id, so the bag stays sorted.
   if (ItemList* bag = BagOf(m_BagItems, *item)) std::ranges::replace(*bag, *owned, item);
   *owned = item;
+  AnnounceIfChip(*item);
 }
 
 void PlayerData::DelItem(int tabId) {

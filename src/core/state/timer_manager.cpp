@@ -5,28 +5,27 @@
 #include "core/state/battle_state.h"
 #include "platform/os/log.h"
 #include "platform/scene/node.h"
+#include "ui/ui_base_form.h"
 
 namespace {
 
 // Whose callback a timer calls, and the form that must be shown for it.
 struct Listener {
   Ref<Component> owner;
-  Ref<Node> ui;
+  Ref<UIBaseForm> ui;
 
   // False, with nothing changed, when the component is under no form.
   bool Become(Component& component) {
     if (owner.Get() == &component) return true;
-    const Ref<Node> form = component.node();
+    const Ref<UIBaseForm> form = component.node()->GetInParents<UIBaseForm>();
     if (form) *this = {&component, form};
     return static_cast<bool>(form);
   }
 
-  bool IsListening() const { return owner && ui && ui->IsActiveInScene() && !BattleState::IsRunning; }
+  bool IsListening() const { return owner && ui && ui->IsActive() && !BattleState::IsRunning; }
 };
 
-void ReportNoForm(std::string_view operation) {
-  Log::Error("{}只支持UIBaseForm 或者 父节点是UIBaseForm ！", operation);
-}
+void ReportNoForm(std::string_view operation) { Log::Error("{}只支持UIBaseForm 或者 父节点是UIBaseForm ！", operation); }
 
 template <class Timer>
 Timer* Find(const std::vector<std::unique_ptr<Timer>>& timers, int64_t id) {
