@@ -2,6 +2,7 @@
 
 #include "core/game_data.h"
 #include "core/player_handlers.h"
+#include "heroes/heroes_handlers.h"
 #include "platform/assets/bundle.h"
 #include "platform/os/host.h"
 #include "platform/platform.h"
@@ -9,7 +10,10 @@
 namespace {
 
 // One line for each feature. Forms and components register themselves.
-void AddFeatures() { AddPlayerHandlers(); }
+void AddFeatures() {
+  AddPlayerHandlers();
+  AddHeroesHandlers();
+}
 
 }  // namespace
 

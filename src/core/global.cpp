@@ -13,8 +13,8 @@
 #include "platform/os/files.h"
 #include "platform/os/log.h"
 #include "resources/rows/battle_rows.h"
-#include "ui/sys_dialog.h"
 #include "ui/floating_tips.h"
+#include "ui/sys_dialog.h"
 #include "ui/ui_manager.h"
 
 namespace {

@@ -126,7 +126,8 @@ struct TeamLevelUp {
                                .index = msg["openimg"].Int(),
                                .valid = msg["action"].Int() == kShownByStageScreen};
     Player().mLevelUpCache = news;
-    if (!news.valid) UIManager::ShowUIForms(UIFormConst::LevelUp, {news.level, news.diamond, news.opentype, news.index});
+    if (!news.valid)
+      UIManager::ShowUIForms(UIFormConst::LevelUp, {news.level, news.diamond, news.opentype, news.index});
   }
 };
 

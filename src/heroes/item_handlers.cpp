@@ -8,7 +8,12 @@
 
 namespace {
 
-constexpr int kNoTitle = 0;
+// A box with one item or hero and its count, and no words.
+void ShowGain(int id, int count, bool isItem) {
+  constexpr int kNoText = 0;
+  UIManager::ShowUIForms(UIFormConst::MsgBox,
+                         {MsgBox::Kind::Notice, kNoText, MsgBox::Dismiss(), kNoText, id, count, isItem});
+}
 
 // The whole bag.
 struct AllItems {
@@ -54,7 +59,7 @@ struct SellItem {
   static void Execute(const JsonData& msg) {
     if (Refused(msg)) return;
     UIManager::RefreshUIForms(UIFormConst::Bag, {RefreshBag::kItemSpent, msg["itemId"].Int()});
-    MsgBox::ShowItem(kNoTitle, kGoldItemId, msg["gold"].Int());
+    ShowGain(kGoldItemId, msg["gold"].Int(), /*isItem=*/true);
   }
 };
 
@@ -73,7 +78,7 @@ struct ChipMixRole {
     const std::vector<int> heroes = msg["heroTabId"].List<int>();
     const std::vector<int> counts = msg["heroNum"].List<int>();
     if (heroes.size() == 1) {
-      MsgBox::ShowHero(kNoTitle, heroes[0], counts.at(0), nullptr);
+      ShowGain(heroes[0], counts.at(0), /*isItem=*/false);
     } else if (heroes.size() > 1) {
       UIManager::ShowUIForms(UIFormConst::CallResWin, {heroes, counts, kAreHeroes});
     }

@@ -25,7 +25,9 @@ struct Listener {
   bool IsListening() const { return owner && ui && ui->IsActive() && !BattleState::IsRunning; }
 };
 
-void ReportNoForm(std::string_view operation) { Log::Error("{}只支持UIBaseForm 或者 父节点是UIBaseForm ！", operation); }
+void ReportNoForm(std::string_view operation) {
+  Log::Error("{}只支持UIBaseForm 或者 父节点是UIBaseForm ！", operation);
+}
 
 template <class Timer>
 Timer* Find(const std::vector<std::unique_ptr<Timer>>& timers, int64_t id) {

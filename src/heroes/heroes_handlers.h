@@ -1,0 +1,4 @@
+// Lists the handlers of every message about heroes, pets and items.
+#pragma once
+
+void AddHeroesHandlers();
