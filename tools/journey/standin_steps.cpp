@@ -67,6 +67,7 @@ const StepKind kSteps[] = {
     StandInStep("player", true),
     StandInStep("sent", true, "no such request came"),
     StandInStep("requests", true, "another number of them came"),
+    StandInStep("downloads", false, "another number of bundles was downloaded"),
     StandInStep("push", false, "no player is in the game"),
     StandInStep("fault", false),
 };

@@ -81,6 +81,7 @@ Messages StandIn::EnterGame(Connection& connection, const JsonData& request) {
 }
 
 JsonData StandIn::Version() const {
+  if (m_fault == Fault::AppUpdate) return {{"code", 1}, {"appurl", "market://details?id=lanternkeep"}};
   const Door& login = *std::ranges::find(m_doors, Server::Login, &Door::server);
   return {{"sa1", KeyArray(kGameKeys.send)},
           {"sa2", KeyArray(kGameKeys.receive)},

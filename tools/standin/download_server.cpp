@@ -3,30 +3,36 @@
 #include <httplib.h>
 #include <zip.h>
 
+#include "core/game_data.h"
 #include "net/json_ext.h"
 #include "platform/assets/bundle.h"
 #include "platform/os/files.h"
 #include "platform/os/host.h"
+#include "platform/os/strings.h"
 
 namespace standin {
 namespace {
 
 constexpr const char* kManifest = "ab";
-constexpr const char* kTables = "Table";
+constexpr const char* kTables = "table";
+constexpr const char* kEnglishTexts = "Assets/Table/Languages_en.bytes";
 // More than the client downloads at once.
 constexpr size_t kChangedBundles = 6;
+constexpr int kDeliveredBeforeTheCut = 3;
 constexpr size_t kThreads = 4;
 constexpr int kNotFound = 404;
 
-std::string ZipOf(const char* path, const std::string& content) {
-  const std::unique_ptr<zip_source_t, decltype(&zip_source_free)> file(zip_source_buffer_create(nullptr, 0, 0, nullptr),
-                                                                       &zip_source_free);
-  zip_t* archive = zip_open_from_source(file.get(), ZIP_TRUNCATE, nullptr);
+// The zip, with one entry replaced.
+std::string WithEntry(const std::string& zip, const char* path, const std::string& content) {
+  const std::unique_ptr<zip_source_t, decltype(&zip_source_free)> file(
+      zip_source_buffer_create(zip.data(), zip.size(), 0, nullptr), &zip_source_free);
+  zip_t* archive = zip_open_from_source(file.get(), 0, nullptr);
+  if (!archive) throw std::runtime_error("a bundle of the package is damaged");
   zip_source_keep(file.get());
-  zip_file_add(archive, path, zip_source_buffer(archive, content.data(), content.size(), 0), 0);
+  zip_file_add(archive, path, zip_source_buffer(archive, content.data(), content.size(), 0), ZIP_FL_OVERWRITE);
   zip_stat_t written;
   if (zip_close(archive) != 0 || zip_source_stat(file.get(), &written) != 0 || zip_source_open(file.get()) != 0) {
-    throw std::runtime_error("cannot make a changed manifest");
+    throw std::runtime_error("cannot make a changed bundle");
   }
   std::string bytes(written.size, '\0');
   zip_source_read(file.get(), bytes.data(), bytes.size());
@@ -37,22 +43,35 @@ std::string ZipOf(const char* path, const std::string& content) {
 // A zip ends with its comment's length and the comment, so one more byte of comment changes its hash and nothing else.
 std::string WithComment(std::string zip) { return zip.replace(zip.size() - 2, 2, std::string("\1\0!", 3)); }
 
+std::string Shipped(const std::string& name) { return Files::Read(Host::PackageFolder() / name).value(); }
+
+std::string Scrambled(std::string bytes) {
+  const auto key = GameData::ReadConfig().tableKey;
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] ^= key[i % key.size()];
+  return bytes;
+}
+
+// The change that can be seen: the quit question has other words.
+std::string RewordedTables() {
+  const auto texts = Bundle::Open(Host::PackageFolder() / kTables)->Load<TextAsset>(kEnglishTexts);
+  if (!texts) throw std::runtime_error("the package has no English texts");
+  const std::string reworded = ReplaceAll(Scrambled(texts->bytes), "Do you want to quit the game?", "Leaving so soon?");
+  return WithEntry(Shipped(kTables), kEnglishTexts, Scrambled(reworded));
+}
+
 // The manifest of a later version, and the bundles that differ in it.
 std::map<std::string, std::string> ChangedFiles() {
   const auto shipped =
       Bundle::Open(Host::PackageFolder() / kManifest)->Load<BundleManifest>(BundleManifest::kAssetPath);
   if (!shipped) throw std::runtime_error("the package has no manifest");
-  std::map<std::string, std::string> files;
+  std::map<std::string, std::string> files = {{kTables, RewordedTables()}};
   JsonData manifest;
   for (const std::string& name : shipped->Names()) {
-    std::string hash = shipped->Hash(name);
-    if (files.size() < kChangedBundles || name == kTables) {
-      files[name] = WithComment(Files::Read(Host::PackageFolder() / name).value());
-      hash = Bundle::HashOf(files[name]);
-    }
+    if (files.size() < kChangedBundles && name != kTables) files[name] = WithComment(Shipped(name));
+    const std::string hash = files.contains(name) ? Bundle::HashOf(files[name]) : shipped->Hash(name);
     manifest.Set(name, {{"hash", hash}, {"dependencies", shipped->Dependencies(name)}});
   }
-  files[kManifest] = ZipOf(BundleManifest::kAssetPath, JsonExt::Write(manifest));
+  files[kManifest] = WithEntry(Shipped(kManifest), BundleManifest::kAssetPath, JsonExt::Write(manifest));
   return files;
 }
 
@@ -96,20 +115,27 @@ std::string DownloadServer::Url() const { return "http://127.0.0.1:" + std::to_s
 
 void DownloadServer::SetOffer(Offer offer) {
   const std::scoped_lock lock(m_mutex);
-  m_damaging = offer == Offer::Damaged;
-  // A client that has the changed manifest goes on asking for its bundles, so those stay on offer.
-  if (offer == Offer::Shipped) {
-    m_changedFiles.erase(kManifest);
-  } else {
-    m_changedFiles = ChangedFiles();
-  }
+  m_offer = offer;
+  if (offer != Offer::Shipped && m_changedFiles.empty()) m_changedFiles = ChangedFiles();
+}
+
+int DownloadServer::Delivered() const {
+  const std::scoped_lock lock(m_mutex);
+  return m_delivered;
 }
 
 std::optional<std::string> DownloadServer::Fetch(const std::string& name) {
   const std::scoped_lock lock(m_mutex);
   const auto changed = m_changedFiles.find(name);
-  if (changed == m_changedFiles.end()) return Files::Read(Host::PackageFolder() / name);
-  return m_damaging && name != kManifest ? Damage(changed->second, m_attempts[name]++) : changed->second;
+  // A client that has the changed manifest goes on asking for its bundles, so those stay on offer.
+  if (changed == m_changedFiles.end() || (name == kManifest && m_offer == Offer::Shipped)) {
+    return Files::Read(Host::PackageFolder() / name);
+  }
+  if (name == kManifest) return changed->second;
+  if (m_offer == Offer::Damaged) return Damage(changed->second, m_attempts[name]++);
+  if (m_offer == Offer::CutOff && m_delivered >= kDeliveredBeforeTheCut) return std::nullopt;
+  ++m_delivered;
+  return changed->second;
 }
 
 }  // namespace standin

@@ -14,8 +14,9 @@ class Server;
 
 namespace standin {
 
-// Changed: the manifest names other versions of a few bundles. Damaged: those also arrive spoilt.
-enum class Offer { Shipped, Changed, Damaged };
+// Changed: the manifest names other versions of a few bundles. Damaged: those also arrive spoilt. CutOff: only half
+// of them can be had.
+enum class Offer { Shipped, Changed, Damaged, CutOff };
 
 // Listens from construction to destruction.
 class DownloadServer {
@@ -25,6 +26,8 @@ class DownloadServer {
 
   std::string Url() const;
   void SetOffer(Offer offer);
+  // How many changed bundles were sent whole.
+  int Delivered() const;
 
  private:
   std::optional<std::string> Fetch(const std::string& name);
@@ -33,9 +36,10 @@ class DownloadServer {
   int m_port;
   std::thread m_thread;
 
-  std::mutex m_mutex;
+  mutable std::mutex m_mutex;
   std::map<std::string, std::string> m_changedFiles;
-  bool m_damaging = false;
+  Offer m_offer = Offer::Shipped;
+  int m_delivered = 0;
   std::map<std::string, int> m_attempts;
 };
 

@@ -27,6 +27,12 @@ bool CarriesTheEntry(const JsonData& message) {
   return message["_id"] == GAME_MSG_ID_FIRST_CHANGE || message["_id"] == GAME_MSG_ID_ENTER_GAME;
 }
 
+Offer OfferUnder(Fault fault) {
+  if (fault == Fault::Update) return Offer::Changed;
+  if (fault == Fault::BadDownload) return Offer::Damaged;
+  return fault == Fault::CutDownload ? Offer::CutOff : Offer::Shipped;
+}
+
 }  // namespace
 
 StandIn::StandIn(const Options& options)
@@ -61,9 +67,7 @@ void StandIn::SetFault(Fault fault, unsigned seed) {
   }
   m_fault = fault;
   m_mangling.seed(seed);
-  m_downloads->SetOffer(fault == Fault::Update        ? Offer::Changed
-                        : fault == Fault::BadDownload ? Offer::Damaged
-                                                      : Offer::Shipped);
+  m_downloads->SetOffer(OfferUnder(fault));
   for (Door& door : m_doors) {
     if (fault == Fault::Refuse) {
       door.listener.reset();
@@ -72,6 +76,8 @@ void StandIn::SetFault(Fault fault, unsigned seed) {
     }
   }
 }
+
+int StandIn::DeliveredBundles() const { return m_downloads->Delivered(); }
 
 bool StandIn::Push(const JsonData& message) {
   bool sent = false;

@@ -22,7 +22,7 @@ class DownloadServer;
 
 enum class Server { Launch, Login, Game };
 
-enum class Fault { None, Silent, Refuse, Drop, Trickle, Garbage, Mangle, Update, BadDownload, HoldReceipts };
+enum class Fault { None, Silent, Refuse, Drop, Trickle, Garbage, Mangle, Update, BadDownload, CutDownload, AppUpdate, HoldReceipts };
 
 // How to start.
 struct Options {
@@ -55,6 +55,7 @@ class StandIn {
   void SetFault(Fault fault, unsigned seed = 0);
   // Sends a message to every player in the game, and tells whether there was one.
   bool Push(const JsonData& message);
+  int DeliveredBundles() const;
   // The latest requests, oldest first.
   const std::vector<Received>& received() const { return m_received; }
 

@@ -68,6 +68,10 @@ bool Requests(StandIn& standIn, const std::string& name, const std::string& coun
   return !standIn.InFlight() && CountReceived(standIn, name, {}) == std::stoi(count);
 }
 
+bool Downloads(StandIn& standIn, const std::string& count, const std::string&) {
+  return standIn.DeliveredBundles() == std::stoi(count);
+}
+
 bool Push(StandIn& standIn, const std::string& name, const std::string& json) {
   const auto [server, id] = AddressOf(name);
   if (server != Server::Game) throw std::invalid_argument("only the game server pushes");
@@ -84,13 +88,15 @@ bool Misbehave(StandIn& standIn, const std::string& name, const std::string& see
                                                        {"mangle", Fault::Mangle},
                                                        {"update", Fault::Update},
                                                        {"bad-download", Fault::BadDownload},
-                                                       {"hold-receipts", Fault::HoldReceipts}};
+                                                       {"cut-download", Fault::CutDownload},
+{"app-update", Fault::AppUpdate},
+{"hold-receipts", Fault::HoldReceipts}};
   standIn.SetFault(Named(kFaults, name, "fault"), seed.empty() ? 0 : static_cast<unsigned>(std::stoul(seed)));
   return true;
 }
 
 const std::map<std::string, bool (*)(StandIn&, const std::string& first, const std::string& rest)> kSteps = {
-    {"player", ChoosePlayer}, {"sent", Sent}, {"requests", Requests}, {"push", Push}, {"fault", Misbehave}};
+    {"player", ChoosePlayer}, {"sent", Sent}, {"requests", Requests}, {"downloads", Downloads}, {"push", Push}, {"fault", Misbehave}};
 
 }  // namespace
 
