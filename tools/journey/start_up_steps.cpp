@@ -12,7 +12,9 @@ namespace {
 
 std::vector<std::string> g_links;
 
-const Preparation kKeepLinks([](Driver&) { Host::SetUrlOpener([](const std::string& link) { g_links.push_back(link); }); });
+const Preparation kKeepLinks([](Driver&) {
+  Host::SetUrlOpener([](const std::string& link) { g_links.push_back(link); });
+});
 
 const StepKind kOpened("opened", [](Driver& driver, const Words& words) {
   driver.Await([&] { return std::ranges::count(g_links, words.Text(0)) > 0 ? "" : "that link was not opened"; });

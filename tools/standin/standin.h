@@ -22,7 +22,20 @@ class DownloadServer;
 
 enum class Server { Launch, Login, Game };
 
-enum class Fault { None, Silent, Refuse, Drop, Trickle, Garbage, Mangle, Update, BadDownload, CutDownload, AppUpdate, HoldReceipts };
+enum class Fault {
+  None,
+  Silent,
+  Refuse,
+  Drop,
+  Trickle,
+  Garbage,
+  Mangle,
+  Update,
+  BadDownload,
+  CutDownload,
+  AppUpdate,
+  HoldReceipts
+};
 
 // How to start.
 struct Options {

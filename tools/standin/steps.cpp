@@ -89,14 +89,15 @@ bool Misbehave(StandIn& standIn, const std::string& name, const std::string& see
                                                        {"update", Fault::Update},
                                                        {"bad-download", Fault::BadDownload},
                                                        {"cut-download", Fault::CutDownload},
-{"app-update", Fault::AppUpdate},
-{"hold-receipts", Fault::HoldReceipts}};
+                                                       {"app-update", Fault::AppUpdate},
+                                                       {"hold-receipts", Fault::HoldReceipts}};
   standIn.SetFault(Named(kFaults, name, "fault"), seed.empty() ? 0 : static_cast<unsigned>(std::stoul(seed)));
   return true;
 }
 
 const std::map<std::string, bool (*)(StandIn&, const std::string& first, const std::string& rest)> kSteps = {
-    {"player", ChoosePlayer}, {"sent", Sent}, {"requests", Requests}, {"downloads", Downloads}, {"push", Push}, {"fault", Misbehave}};
+    {"player", ChoosePlayer}, {"sent", Sent}, {"requests", Requests},
+    {"downloads", Downloads}, {"push", Push}, {"fault", Misbehave}};
 
 }  // namespace
 
