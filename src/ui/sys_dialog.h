@@ -2,6 +2,8 @@
 // GlobalUI makes the only one; until then a request does nothing. A request replaces the one on show.
 #pragma once
 
+#include <optional>
+
 #include "platform/platform.h"
 
 class SysDialog final : public Component {
@@ -13,9 +15,17 @@ class SysDialog final : public Component {
   static void Interrupt(int textId, Action ok);
 
  private:
+  struct Request {
+    int textId = 0;
+    Action ok;
+    // Unset for the dialog with one button.
+    std::optional<Action> cancel;
+    bool interrupts = false;
+  };
+
   void OnCreate() override;
-  void Show(int textId, bool twoButtons);
-  void Answer(const Action& callback);
+  void Show(Request request);
+  void Answer(Action callback);
 
   static inline Ref<SysDialog> mInstance;
 
@@ -24,7 +34,5 @@ class SysDialog final : public Component {
   WIDGET(Button, m_CancelBtn);
   WIDGET(Button, m_OneOkBtn);
 
-  Action m_okCb;
-  Action m_cancelCb;
-  Action m_oneokCb;
+  Request m_request;
 };

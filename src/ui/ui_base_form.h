@@ -43,6 +43,8 @@ class UIBaseForm : public Component {
   bool IsActive() const { return _isActive; }
   // Whether it is in the show list, visible or covered.
   bool IsShown() const { return m_inShowIndex != kNotShown; }
+  // Whether it is still growing to its size.
+  bool IsOpening() const { return _tween.IsPlaying(); }
   bool IsPopUp() const { return UIType.UIFormType == UIFormType::PopUp; }
   // The arguments of the last show.
   const Args& Params() const { return _params; }

@@ -34,6 +34,8 @@ class UIMaskManager final : public Component {
 
   WIDGET(RawImage, _maskBG);
   WIDGET(PointerTarget, _goMaskPanel);
+  // On the panel. Behind a dark pop-up it also dims the pop-ups below, which the picture does not cover.
+  WIDGET(Node, m_veil);
   WIDGET(Camera, _normal3d);
   WIDGET(Camera, _normal);
   // From clear to dark: what the frozen picture is multiplied by, and what is laid over the live view.

@@ -1,0 +1,79 @@
+#include "ui/ui_mask_manager.h"
+
+#include "core/game_manager.h"
+#include "ui/ui_manager.h"
+
+COMPONENT(UIMaskManager);
+
+Ref<UIMaskManager> UIMaskManager::GetInstance() {
+  if (!_instance) Log::Error("UIMaskManager is not found !");
+  return _instance;
+}
+
+void UIMaskManager::OnCreate() {
+  _instance = this;
+  _goMaskPanel->onClick.Add(this, &UIMaskManager::OnClick);
+}
+
+// The picture follows the window, once the forms in it have been refitted.
+void UIMaskManager::LateUpdate() {
+  if (_maskBG_tex && _maskBG_tex->Size() != Screen::Size()) TakeSnapshot();
+}
+
+void UIMaskManager::OnClick() {
+  if (_current && _current->UIType.UIFormShowMode == UIFormShowMode::Auto) _current->CloseUIForm();
+}
+
+void UIMaskManager::SetMaskWindow(UIBaseForm& popUp, UIFormLucenyType kind) {
+  const bool frozen = UIManager::isUIActive(UIFormConst::MainUIPanel) || !GameManager::enableHD();
+  const bool wantsPanel = kind != UIFormLucenyType::Pentrate;
+  if (wantsPanel != _goMaskPanel->node()->IsActive()) {
+    _goMaskPanel->SetActive(wantsPanel);
+    _maskBG->SetColor(Tint(kind, frozen));
+    m_veil->SetActive(false);
+  } else if (!_maskBG->node()->IsActive()) {
+    _maskBG->SetColor(Tint(kind, frozen));
+  }
+  if (kind == UIFormLucenyType::ImPenetrable) m_veil->SetActive(true);
+  if (frozen && !_maskBG_tex) Freeze();
+  _maskBG->SetActive(true);
+
+  _goMaskPanel->node()->MoveToFront();
+  popUp.node()->MoveToFront();
+  if (popUp.m_needFixed == UIFixedType::Show) UIManager::GetInstance()->m_transFixed->MoveToFront();
+  _current = popUp;
+}
+
+void UIMaskManager::CancelMaskWindow() {
+  _goMaskPanel->SetActive(false);
+  _maskBG->SetActive(false);
+  if (!_maskBG_tex) return;
+  _maskBG->SetTexture(_maskBG_tex = nullptr);
+  _normal3d->SetEnabled(true);
+  _normal->SetEnabled(true);
+  if (std::exchange(_old_effect, false)) SetPostEffect(true);
+}
+
+Color UIMaskManager::Tint(UIFormLucenyType kind, bool frozen) const {
+  if (kind == UIFormLucenyType::Translucence) return frozen ? newColor2 : _newColor2;
+  if (kind == UIFormLucenyType::ImPenetrable) return frozen ? newColor3 : _newColor3;
+  return frozen ? newColor1 : _newColor1;
+}
+
+void UIMaskManager::Freeze() {
+  _old_effect = SetPostEffect && SetPostEffect(false);
+  _normal3d->SetEnabled(false);
+  _normal->SetEnabled(false);
+  TakeSnapshot();
+}
+
+void UIMaskManager::TakeSnapshot() {
+  _maskBG_tex = std::make_shared<RenderTexture>(Screen::Width(), Screen::Height());
+  for (const Ref<Camera>& camera : {_normal3d, _normal}) {
+    camera->target = _maskBG_tex;
+    beforeSnapshot(*camera);
+    camera->Render();
+    camera->target = nullptr;
+  }
+  _maskBG->SetTexture(_maskBG_tex);
+}
