@@ -39,7 +39,7 @@ JsonData ReadConfigFile(const Files::Path& path) {
     JsonData config = JsonExt::Parse(*text);
     if (!config.IsObject()) throw JsonError("it holds no object");
     return config;
-  } catch (const JsonError& error) {
+  } catch (const std::runtime_error& error) {
     throw std::runtime_error(fmt::format("{} is not valid: {}", path.string(), error.what()));
   }
 }
@@ -67,7 +67,7 @@ std::vector<payinfo> SalvageReceipts(std::string_view text) {
     try {
       const JsonData entry = JsonExt::Parse(stretch.substr(0, end + kEntryEnd.size()));
       receipts.push_back({entry["orderid"].String(), entry["receipt"].String()});
-    } catch (const JsonError&) {
+    } catch (const std::runtime_error&) {
       // This entry is the damage; the next may be whole.
     }
   }
@@ -153,7 +153,7 @@ void GameData::loadPayinfo() {
     for (const JsonData& entry : JsonExt::Parse(text)["plist"]) {
       m_payinfo->push_back({entry["orderid"].String(), entry["receipt"].String()});
     }
-  } catch (const JsonError& error) {
+  } catch (const std::runtime_error& error) {
     Log::Error("loadPayinfo Exception : {}", error.what());
     m_payinfo = SalvageReceipts(text);
     if (MoveAside(PayFile()) && !m_payinfo->empty()) storePayinfo();

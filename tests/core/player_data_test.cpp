@@ -14,6 +14,7 @@
 #include "core/state/social_records.h"
 #include "net/json_ext.h"
 #include "resources/rows/adventure_rows.h"
+#include "standin/rules.h"
 
 namespace {
 
@@ -73,6 +74,19 @@ TEST_F(PlayerState, AnUpdateChangesOnlyWhatItCarries) {
   EXPECT_THAT(player.mFormationHeroGuids4CrystalArena, ElementsAre(11, 12, 0, 0, 0, 0));
   UpdatePlayerInfo::Execute(JsonExt::Parse(R"({"defFormation":[1,2,3,4,5,6,7,8]})"));
   EXPECT_THAT(player.mFormationHeroGuids4CrystalArena, ElementsAre(1, 2, 3, 4, 5, 6));
+}
+
+TEST(Tunables, ASecondMessageReplacesListsAndKeepsTheCapsThatItLacks) {
+  using namespace GameConfigData;
+  JsonData config = standin::GameConfig().Clone();
+  config.Merge({{"gradelevel5", std::vector{1, 2, 3, 4, 5, 6, 7}}, {"gradeattrper", 150}});
+  GameConfig::Execute({{"gameConfig", config}});
+  config.Merge(
+      {{"gradelevel5", std::vector{11, 12, 13, 14}}, {"fpitemid", std::vector{7}}, {"fpitemnum", std::vector{8, 9}}});
+  GameConfig::Execute({{"gameConfig", config}});
+  EXPECT_EQ(std::tuple(GradeMaxLevel3, GradeMaxLevel4, GradeMaxLevel5), std::tuple(14, 5, 6));
+  EXPECT_EQ(RoleGradeLevelUpRate, 1.5f);
+  EXPECT_THAT(mFirstPayAwardNums, ElementsAre(8));
 }
 
 TEST_F(PlayerState, AChatLineDoesNotInheritAnEarlierLinesHero) {
