@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/data_folder.h"
+#include "core/fake_channel.h"
 #include "core/game_config_data.h"
 #include "core/global.h"
 #include "core/player_handlers.h"
@@ -74,6 +75,13 @@ TEST_F(PlayerState, AnUpdateChangesOnlyWhatItCarries) {
   EXPECT_THAT(player.mFormationHeroGuids4CrystalArena, ElementsAre(11, 12, 0, 0, 0, 0));
   UpdatePlayerInfo::Execute(JsonExt::Parse(R"({"defFormation":[1,2,3,4,5,6,7,8]})"));
   EXPECT_THAT(player.mFormationHeroGuids4CrystalArena, ElementsAre(1, 2, 3, 4, 5, 6));
+}
+
+TEST_F(PlayerState, EachVipMilestoneIsLoggedOnce) {
+  using enum LogEventType;
+  const FakeChannel& channel = FakeChannel::Install();
+  for (const int vip : {6, 7, 9, 13}) UpdatePlayerInfo::Execute({{"vip", vip}});
+  EXPECT_THAT(channel.events, ElementsAre(VIP1, VIP6, VIP9));
 }
 
 TEST(Tunables, ASecondMessageReplacesListsAndKeepsTheCapsThatItLacks) {
