@@ -13,8 +13,6 @@ namespace {
 
 // The level at which a function opens, and its name.
 constexpr std::pair<int, int> kFunctionNames[] = {{3, 1074}, {13, 1075}, {20, 1072}, {45, 1073}};
-// This tutorial step waits, hidden, for the form to close.
-constexpr int kStepAfterLevelUp = 40;
 
 constexpr float kUnrollTime = 0.3f;
 constexpr float kStampTime = 0.5f;

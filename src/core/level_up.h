@@ -10,6 +10,8 @@ class LevelUp final : public UIBaseForm {
  public:
   // The player has passed the review level, and the rating prompt is due when this form next closes.
   static inline bool showReview = false;
+  // This tutorial step waits, hidden, for the form to close.
+  static constexpr int kStepAfterLevelUp = 40;
 
   static std::string GetName(int opentype);
   static void OpenPlayerScore();

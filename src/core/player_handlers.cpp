@@ -57,10 +57,8 @@ void ReadTowerFloor(const JsonData& tower, PlayerData& player) {
 }
 
 void UpdateGuide(int guideId, PlayerData& player) {
-  // The level-up form starts this step when it closes.
-  constexpr int kAfterLevelUpStep = 40;
   player.m_guideId = guideId;
-  if (guideId == kAfterLevelUpStep) {
+  if (guideId == LevelUp::kStepAfterLevelUp) {
     Tutorial::Block(false);
   } else {
     Tutorial::Trigger(guideId);

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/state/battle_state.h"
-#include "platform/engine.h"
+#include "platform/scene/lifecycle.h"
 #include "ui/ui_base_form.h"
 
 namespace {
@@ -59,11 +59,9 @@ TEST_F(Timers, WhatACountdownReports) {
     float frameLength;
     std::vector<int64_t> shown;
   } cases[] = {
-      {3, 6, 1, {3, 2, 1, 0}},
-      {0, 2, 1, {0}},
-      {-1, 2, 1, {-1, -1, -1}},
-      {9, 2, 1.7f, {9, 8, 7}},  // at most one step in a frame
-      {9, 4, 0.75f, {9, 8, 7}},  // and what is over is dropped
+      {3, 6, 1, {3, 2, 1, 0}},  {0, 2, 1, {0}},
+      {-1, 2, 1, {-1, -1, -1}}, {9, 2, 1.7f, {9, 8, 7}},  // at most one step in a frame
+      {9, 4, 0.75f, {9, 8, 7}},                           // and what is over is dropped
   };
   for (const auto& [seconds, frames, frameLength, shown] : cases) {
     timers.SetTimer(kId, nullptr);
@@ -108,7 +106,7 @@ TEST_F(Timers, ACallbackDiesWithItsOwner) {
   int calls = 0;
   timers.SetTimer(kId, 9, cell.Get(), [&](int64_t) { ++calls; });
   cell->node()->Destroy();
-  Engine::Step();
+  Lifecycle::DestroyDoomed();
   Pass(2);
   EXPECT_EQ(calls, 1);
 }
