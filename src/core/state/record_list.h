@@ -1,6 +1,7 @@
 // The container types that the player state and its records are made of.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -13,3 +14,9 @@ using RecordList = std::vector<std::shared_ptr<Record>>;
 using GuidList = std::vector<int64_t>;
 
 inline constexpr int kFormationSlots = 6;
+
+// Whether a list of ids holds one.
+template <typename Id>
+bool Contains(const std::vector<Id>& ids, std::type_identity_t<Id> id) {
+  return std::find(ids.begin(), ids.end(), id) != ids.end();
+}

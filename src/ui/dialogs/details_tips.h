@@ -1,0 +1,18 @@
+// The arguments of the two forms that describe an item. Their buttons only run the opener's actions, which close them.
+// ShowItemDetails in ui/cells/cell_parts.h is the short way to the plain case.
+//
+// UIFormConst::CompareItemTip takes {0, worn item id, new item id, hero, button text id, action}.
+#pragma once
+
+// The first argument of UIFormConst::DetailsTips. The last of the others may be left out, and an unset action has no
+// button.
+enum class DetailsKind {
+  // An item id, or the id of the crystal of the hero in the hero form.
+  kById,
+  // Crystal id, hero, left text id, right text id, left action, right action.
+  kWornCrystal,
+  // Arg::Of(const ItemData*), Arg::Of(const EquipData*), hero, then the same; it needs both actions for buttons.
+  kWornEquipment,
+  // Item id, hero guid, text id, action.
+  kForHero,
+};
