@@ -185,6 +185,10 @@ void UIManager::Reconnected() {
 Task<Ref<UIBaseForm>> UIManager::Load(UIFormConst id) {
   co_await Until([this, id] { return !m_loading.contains(id); });
   if (const Ref<UIBaseForm> cached = Find(id)) co_return cached;
+  if (!TableWrapper<UIFormData>::GetData(ToInt(id))) {
+    Log::Warning("The form table has no row for {}", FormName(id));
+    co_return nullptr;
+  }
 
   m_loading.insert(id);
   Ref<UIBaseForm> form;

@@ -1,5 +1,5 @@
 // The steps that check which form, tip or dialog is on the screen.
-#include <algorithm>
+#include "journey/form_steps.h"
 
 #include "journey/steps.h"
 #include "resources/rows/system_rows.h"
@@ -8,7 +8,6 @@
 #include "ui/sys_dialog.h"
 
 namespace journey {
-namespace {
 
 UIFormConst FormNamed(const std::string& name) {
   for (const UIFormConst form : AllFormNumbers()) {
@@ -16,6 +15,8 @@ UIFormConst FormNamed(const std::string& name) {
   }
   throw StepFailure("there is no form " + name);
 }
+
+namespace {
 
 Ref<UIBaseForm> TopForm() {
   const std::vector<Ref<UIBaseForm>> shown = UIManager::ShownForms();
