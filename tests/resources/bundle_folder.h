@@ -37,7 +37,9 @@ class BundleFolder : public testing::Test {
   }
 
   void Ship(const std::string& bundle, const Names& dependencies = {}) {
-    const std::string bytes = BundleBytes(bundle, bundle);
+    ShipBytes(bundle, BundleBytes(bundle, bundle), dependencies);
+  }
+  void ShipBytes(const std::string& bundle, const std::string& bytes, const Names& dependencies = {}) {
     Put(ABManager::StreamingPath() / bundle, bytes);
     m_manifest.Set(bundle, {{"hash", Bundle::HashOf(bytes)}, {"dependencies", dependencies}});
     m_versions.Add({{"_name", bundle}, {"_md5", Bundle::HashOf(bytes)}});

@@ -2,6 +2,7 @@
 // with arguments of their own choice, also those that nothing in the game opens.
 #include "core/game_manager.h"
 #include "core/global_ui.h"
+#include "core/state/player_data.h"
 #include "journey/form_steps.h"
 #include "journey/steps.h"
 #include "net/json_ext.h"
@@ -21,6 +22,10 @@ constexpr int kCachedBundles = 20;
 constexpr int kBundlesReleasedAtOnce = 10;
 constexpr int kCity = static_cast<int>(UIFormConst::MainUIPanel);
 
+struct ShowroomPlayer final : Component {
+  PlayerData data;
+};
+
 void PutFloorInPlaceOfCity() {
   std::vector<UIFormData> rows = TableWrapper<UIFormData>::GetDictionary();
   std::erase_if(rows, [](const UIFormData& row) { return row.ID == kCity; });
@@ -31,7 +36,8 @@ void PutFloorInPlaceOfCity() {
 }
 
 Task<> OpenShowroom() {
-  GameManager::Create();
+  GameManager::LoadSettings();
+  GlobalUI::Active->node()->Add<ShowroomPlayer>();
   ABManager::Init(ABVersionHelper::CheckNewPackage(), kCachedBundles, kBundlesReleasedAtOnce);
   ABVersionHelper::Init();
   if (!co_await TableManager::FirstLoadTables() || !co_await TableManager::LoadTables()) co_return;
@@ -49,8 +55,8 @@ Action NamedAction(const std::string& name) {
 
 Arg ToArg(const JsonData& value) {
   if (value.IsArray()) return value.List<int>();
-  if (value.IsBool()) return value.Bool();
-  if (value.IsNull()) return nullptr;
+  if (value.IsBoolean()) return value.Bool();
+  if (value.IsNone()) return nullptr;
   if (!value.IsString()) return value.Long();
   const std::string text = value.String();
   return text.starts_with('@') ? Arg(NamedAction(text.substr(1))) : Arg(text);
@@ -73,9 +79,8 @@ const StepKind kOpen("open", [](Driver& driver, const Words& words) {
   driver.Run("form " + words.Text(0));
 });
 
-const StepKind kAlert("alert", [](Driver&, const Words& words) {
-  SysDialog::ShowMsgBox1(words.Int(0), NamedAction("ok"));
-});
+const StepKind kAlert("alert",
+                      [](Driver&, const Words& words) { SysDialog::ShowMsgBox1(words.Int(0), NamedAction("ok")); });
 
 const StepKind kGain("gain", [](Driver&, const Words& words) { GetTips::ShowGetTips(words.Int(0), words.Int(1)); });
 
