@@ -174,7 +174,9 @@ def city():
 
 
 def generate(out):
-    """Writes the map and the buildings."""
+    """Writes the map, the buildings and what drifts over them."""
     out("maps/city.svg", city())
     for name, (painter, _, _, width, height) in BUILDINGS.items():
         out(f"art/City/{name}.svg", picture(width, height, at(width / 2, height - FOOT_MARGIN, 1, painter())))
+    out("art/City/cloud.svg", picture(800, 180, clouds(1, (360, 130, 1, 1), "#6a4a9e", "#e893a0")))
+    out("art/City/sky_lantern.svg", picture(100, 100, sky_lanterns(1, (50, 50, 1, 1))))

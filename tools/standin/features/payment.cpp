@@ -1,0 +1,110 @@
+// The goods on sale, their orders and their credit. No money moves: any receipt that names an open order pays it.
+#include "core/channel_connector.h"
+#include "core/state/shop_records.h"
+#include "standin/feature.h"
+
+namespace standin {
+namespace {
+
+constexpr int kCardDays = 30;
+constexpr int kMonthCardName = 12520;
+constexpr int kGrandCardName = 12521;
+
+// One thing on sale.
+struct Good {
+  const char* code;
+  int type;
+  double price;
+  int diamonds;
+  int bonus;  // a card's daily diamonds; what a pack adds the first time
+  const char* icon;
+  int name = 0;
+};
+
+constexpr Good kGoods[] = {
+    {"card_small", PayType::kSmallCard, 4.99, 300, 80, "Icons/calendar", kMonthCardName},
+    {"card_big", PayType::kBigCard, 14.99, 900, 250, "Icons/crown", kGrandCardName},
+    {"diamonds_60", PayType::kDiamonds, 0.99, 60, 60, "Items/diamond"},
+    {"diamonds_300", PayType::kDiamonds, 4.99, 300, 300, "Items/diamond"},
+    {"diamonds_900", PayType::kDiamonds, 14.99, 900, 900, "Items/diamond_purse"},
+    {"diamonds_1800", PayType::kDiamonds, 29.99, 1800, 1800, "Items/diamond_purse"},
+    {"diamonds_3000", PayType::kDiamonds, 49.99, 3000, 3000, "Icons/chest_closed"},
+    {"diamonds_6000", PayType::kDiamonds, 99.99, 6000, 6000, "Icons/chest_open"},
+};
+
+const Good& GoodOf(const JsonData& code) {
+  const auto found = std::ranges::find(kGoods, code.String(), &Good::code);
+  Require(found != std::end(kGoods), kNotFound);
+  return *found;
+}
+
+void PushGoods(Player& player) {
+  JsonData list = JsonData::Array();
+  for (const Good& good : kGoods) {
+    list.Add({{"ID", list.Count() + 1},
+              {"Type", good.type},
+              {"Rmb", good.price},
+              {"BaseDiamond", good.diamonds},
+              {"Value1", good.type == PayType::kDiamonds ? good.bonus : kCardDays},
+              {"Value2", good.bonus},
+              {"VipExp", good.diamonds},
+              {"ChannelID", 0},
+              {"GoodCode", good.code},
+              {"Icon", good.icon},
+              {"Name", good.name}});
+  }
+  player.Push(GAME_MSG_ID_PAYLIST, {{"paylist", list}});
+}
+
+void DoubleEveryPack(Player& player) {
+  for (const Good& good : kGoods) {
+    if (good.type == PayType::kDiamonds) player.Base()["recharge"]["doublePay"].Add(good.code);
+  }
+}
+
+// The pack's bonus, the first time that it is bought.
+int TakeBonus(JsonData recharge, const Good& good) {
+  auto doubled = recharge["doublePay"].List<std::string>();
+  const bool first = std::erase(doubled, good.code) > 0;
+  recharge.Set("doublePay", doubled);
+  return first ? good.bonus : 0;
+}
+
+void Credit(Player& player, const JsonData& order) {
+  const Good& good = GoodOf(order["goodsid"]);
+  JsonData recharge = player.Base()["recharge"];
+  recharge.Set("firstPay", 1);
+  if (good.type == PayType::kSmallCard) Increase(recharge, "smallCard", kCardDays);
+  if (good.type == PayType::kBigCard) Increase(recharge, "bagCard", kCardDays);
+
+  const int diamonds = good.diamonds + TakeBonus(recharge, good);
+  player.Grant(kDiamond, diamonds);
+  player.GrantVipExp(good.diamonds);
+  player.Did(Deed::Recharge, good.diamonds);
+  player.PushAfterReply(GAME_MSG_ID_PAYBACK, {{"diamond", diamonds}, {"vipexp", good.diamonds}});
+}
+
+JsonData Order(Player& player, const JsonData& request) {
+  const Good& good = GoodOf(request["goodsid"]);
+  const auto kind = request["paytype"].As<ZF_Type>();
+  const JsonData order = {{"goodsid", good.code}};
+  // A wallet would tell the server itself, so no receipt will come. There is no payment page for the web kinds.
+  const bool wallet = kind == ZF_Type::ZF_My || kind == ZF_Type::ZF_Rvq;
+  Require(wallet || kind == ZF_Type::ZF_Google, kNotAllowed);
+  if (wallet) Credit(player, order);
+  return {{"goodsid", good.code},
+          {"payinfo", wallet ? "paid" : player.OpenOrder(order)},
+          {"paytype", kind},
+          {"sum", good.price}};
+}
+
+}  // namespace
+
+STANDIN_FEATURE(payment) {
+  OnCreate(DoubleEveryPack);
+  OnEnter(PushGoods);
+  On(GAME_MSG_ID_GET_PAYINFO, Order);
+  OnReceipt(Credit);
+}
+
+}  // namespace standin
