@@ -1,6 +1,9 @@
 #include "app/client.h"
 
+#include "account/account_handlers.h"
+#include "account/channel/desktop_host.h"
 #include "core/game_data.h"
+#include "core/game_manager.h"
 #include "core/player_handlers.h"
 #include "heroes/heroes_handlers.h"
 #include "platform/assets/bundle.h"
@@ -12,6 +15,7 @@ namespace {
 // One line for each feature. Forms and components register themselves.
 void AddFeatures() {
   AddPlayerHandlers();
+  AddAccountHandlers();
   AddHeroesHandlers();
 }
 
@@ -27,5 +31,7 @@ void StartClient(const ClientOptions& options) {
                                          options.scene, Host::PackageFolder().string()));
   }
   AddFeatures();
+  HostBridge::Install(std::make_shared<DesktopHost>());
+  GameManager::Install(MakeAccountServices());
   Scenes::Load(scene, false);
 }

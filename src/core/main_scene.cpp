@@ -15,7 +15,6 @@ Task<> MainScene::ShowCity() {
   if (Player().m_guideId != GameConfigData::MaxGuideId) co_await GlobalUI::Active->PreloadTutorial();
   co_await UIManager::Preload(Player().m_level);
   UIManager::ShowMainUI(UIFormConst::MainUIPanel);
-  PlayMusic();
 }
 
 void MainScene::ChangeBattleBefore() {
@@ -26,9 +25,5 @@ void MainScene::ChangeBattleBefore() {
 void MainScene::ChangeBattleAfter() {
   mainRoot->SetActive(true);
   UIManager::ChangeSceneAfter();
-  PlayMusic();
-}
-
-void MainScene::PlayMusic() {
   if (usound) usound->PlaySound();
 }

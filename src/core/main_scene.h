@@ -11,13 +11,13 @@ class MainScene final : public Component {
   void ChangeBattleBefore();
   void ChangeBattleAfter();
 
+  // The city hands over its music, which returns after a battle.
+  Ref<UISound> usound;
+
  private:
   void OnCreate() override { Active = this; }
   void OnStart() override { StartRoutine(ShowCity()); }
   Task<> ShowCity();
-  void PlayMusic();
 
   WIDGET(Node, mainRoot);
-  // The music of the city.
-  OPTIONAL_WIDGET(UISound, usound);
 };

@@ -189,7 +189,9 @@ class UI_Main final : public UIBaseForm {
   void ShowTimeGift(const ItemGifeInfo& gift) {
     m_TimeGift->SetActive(gift.m_timeGiftId != 0);
     if (gift.m_timeGiftId == 0) return;
-    if (TableWrapper<ItemData>::GetData(gift.m_itemId)) m_TimeGift->SetItemUI(gift.m_itemId, gift.m_itemNum);
+    if (const ItemData* item = TableWrapper<ItemData>::GetData(gift.m_itemId)) {
+ m_TimeGift->SetItemUI(item, gift.m_itemNum, true);
+}
     Player().m_TimerManager.SetTimer(GameConfigData::GiftTime, this, &UI_Main::ShowGiftTime);
   }
 

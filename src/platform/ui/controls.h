@@ -108,6 +108,7 @@ class InputField final : public PointerTarget {
   void SetMasked(bool masked);
   // 0 is no limit.
   void SetLimit(int characters) { m_limit = characters; }
+  int Limit() const { return m_limit; }
   void Focus() { EventSystem::SetFocus(this); }
 
   bool TakesPress() const override { return true; }

@@ -16,7 +16,7 @@ struct Good {
   int type;
   double price;
   int diamonds;
-  int bonus;  // a card's daily diamonds; what a pack adds the first time
+  int bonus;  // a card's daily diamonds; what a pack adds once it is no longer doubled
   const char* icon;
   int name = 0;
 };
@@ -24,12 +24,12 @@ struct Good {
 constexpr Good kGoods[] = {
     {"card_small", PayType::kSmallCard, 4.99, 300, 80, "Icons/calendar", kMonthCardName},
     {"card_big", PayType::kBigCard, 14.99, 900, 250, "Icons/crown", kGrandCardName},
-    {"diamonds_60", PayType::kDiamonds, 0.99, 60, 60, "Items/diamond"},
-    {"diamonds_300", PayType::kDiamonds, 4.99, 300, 300, "Items/diamond"},
-    {"diamonds_900", PayType::kDiamonds, 14.99, 900, 900, "Items/diamond_purse"},
-    {"diamonds_1800", PayType::kDiamonds, 29.99, 1800, 1800, "Items/diamond_purse"},
-    {"diamonds_3000", PayType::kDiamonds, 49.99, 3000, 3000, "Icons/chest_closed"},
-    {"diamonds_6000", PayType::kDiamonds, 99.99, 6000, 6000, "Icons/chest_open"},
+    {"diamonds_60", PayType::kDiamonds, 0.99, 60, 6, "Items/diamond"},
+    {"diamonds_300", PayType::kDiamonds, 4.99, 300, 30, "Items/diamond"},
+    {"diamonds_900", PayType::kDiamonds, 14.99, 900, 90, "Items/diamond_purse"},
+    {"diamonds_1800", PayType::kDiamonds, 29.99, 1800, 180, "Items/diamond_purse"},
+    {"diamonds_3000", PayType::kDiamonds, 49.99, 3000, 300, "Icons/chest_closed"},
+    {"diamonds_6000", PayType::kDiamonds, 99.99, 6000, 600, "Icons/chest_open"},
 };
 
 const Good& GoodOf(const JsonData& code) {
@@ -46,7 +46,7 @@ void PushGoods(Player& player) {
               {"Rmb", good.price},
               {"BaseDiamond", good.diamonds},
               {"Value1", good.type == PayType::kDiamonds ? good.bonus : kCardDays},
-              {"Value2", good.bonus},
+              {"Value2", good.type == PayType::kDiamonds ? 0 : good.bonus},
               {"VipExp", good.diamonds},
               {"ChannelID", 0},
               {"GoodCode", good.code},
@@ -62,12 +62,13 @@ void DoubleEveryPack(Player& player) {
   }
 }
 
-// The pack's bonus, the first time that it is bought.
+// A pack is doubled the first time that it is bought.
 int TakeBonus(JsonData recharge, const Good& good) {
+  if (good.type != PayType::kDiamonds) return 0;
   auto doubled = recharge["doublePay"].List<std::string>();
   const bool first = std::erase(doubled, good.code) > 0;
   recharge.Set("doublePay", doubled);
-  return first ? good.bonus : 0;
+  return first ? good.diamonds : good.bonus;
 }
 
 void Credit(Player& player, const JsonData& order) {
