@@ -30,9 +30,12 @@ TEST(CityRedPoint, FriendFollowsApplicationsThenTheBoss) {
     bool shown;
   };
   const Case cases[] = {
-      {true, 1, false, 0, 0, 0, true},           {false, kBossLevel - 1, false, 1, 0, 0, false},
-      {false, kBossLevel, false, 1, 0, 0, true}, {false, kBossLevel, false, 0, 0, 0, false},
-      {false, kBossLevel, true, 0, 0, 0, true},  {false, kBossLevel, true, 1, 7, 0, false},
+      {true, 1, false, 0, 0, 0, true},
+      {false, kBossLevel - 1, false, 1, 0, 0, false},
+      {false, kBossLevel, false, 1, 0, 0, true},
+      {false, kBossLevel, false, 0, 0, 0, false},
+      {false, kBossLevel, true, 0, 0, 0, true},
+      {false, kBossLevel, true, 1, 7, 0, false},
       {false, kBossLevel, true, 1, 0, 60, false},
   };
   GameConfigData::fseebooslvl = kBossLevel;

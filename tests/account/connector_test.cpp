@@ -175,7 +175,8 @@ TEST_F(ConnectorTest, AReceiptIsKeptWhole) {
   HostBridge::Deliver();
 
   std::vector<std::string> pending;
-  GameData nextRun([&](const JsonData& sent) { pending.push_back(sent["payid"].String() + " " + sent["receipt"].String()); });
+  GameData nextRun(
+      [&](const JsonData& sent) { pending.push_back(sent["payid"].String() + " " + sent["receipt"].String()); });
   nextRun.loadconfig();
   nextRun.init();
   nextRun.tick();
@@ -251,8 +252,8 @@ TEST_F(ConnectorTest, TheLoggedInAccountNeedsNoSecondLogin) {
 TEST_F(ConnectorTest, TheGoodsListSetsTheCardTerms) {
   Start<Oblin>();
   const auto good = [](int type, int scale) -> JsonData {
-    return {{"ID", 1},        {"Type", type},   {"Rmb", scale},    {"BaseDiamond", 10 * scale},
-            {"Value1", 30},   {"VipExp", 0},    {"ChannelID", 0},  {"Value2", 2 * scale},
+    return {{"ID", 1},        {"Type", type},   {"Rmb", scale},   {"BaseDiamond", 10 * scale},
+            {"Value1", 30},   {"VipExp", 0},    {"ChannelID", 0}, {"Value2", 2 * scale},
             {"GoodCode", ""}, {"Icon", "icon"}, {"Name", 0}};
   };
   PayList::Execute({{"paylist", JsonData::Array({good(1, 1), good(2, 2), good(1, 3), good(0, 4)})}});

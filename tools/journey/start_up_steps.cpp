@@ -5,6 +5,7 @@
 #include "journey/steps.h"
 #include "platform/os/files.h"
 #include "platform/os/host.h"
+#include "platform/os/stores.h"
 #include "resources/ab_version_helper.h"
 
 namespace journey {
@@ -16,8 +17,13 @@ const Preparation kKeepLinks([](Driver&) {
   Host::SetUrlOpener([](const std::string& link) { g_links.push_back(link); });
 });
 
+// Takes the end of the link, since a port may differ from run to run.
 const StepKind kOpened("opened", [](Driver& driver, const Words& words) {
-  driver.Await([&] { return std::ranges::count(g_links, words.Text(0)) > 0 ? "" : "that link was not opened"; });
+  driver.Await([&] {
+    return std::ranges::any_of(g_links, [&](const std::string& link) { return link.ends_with(words.Text(0)); })
+               ? ""
+               : "that link was not opened";
+  });
 });
 
 const StepKind kStored("stored", [](Driver& driver, const Words& words) {
@@ -36,10 +42,12 @@ const StepKind kDamage("damage", [](Driver&, const Words& words) {
   if (!Files::Write(file, bytes)) throw StepFailure("cannot write the file");
 });
 
-// As near to a new run as one process gets: what is known of the bundles is read from the disk again.
+// As near to a new run as one process gets: the credentials and what is known of the bundles are read from the disk
+// again.
 const StepKind kRestart("restart", [](Driver& driver, const Words&) {
   ABManager::Active->node()->Destroy();
   ABVersionHelper::Forget();
+  ProtectedStore::Forget();
   GameManager::GotoUpdate(false);
   driver.Frame();
 });

@@ -24,8 +24,9 @@ void OblinConnector::MyLogEvent(LogEventType event, const std::string&) {
 }
 
 void OblinConnector::Pay(const std::string& productId, const std::string& orderId) {
-  HostBridge::Application().RunOnUiThread(
-      [library = m_sdkobj, productId, orderId] { library->Call("pay", {productId, orderId}); });
+  HostBridge::Application().RunOnUiThread([library = m_sdkobj, productId, orderId] {
+    library->Call("pay", {productId, orderId});
+  });
 }
 
 void OblinConnector::OnMessage(const Message& message) {

@@ -35,7 +35,7 @@ struct PayOrder {
 class SDK : public ChannelConnector {
  public:
   // Makes and installs the build's connector.
-  static void create() ;
+  static void create();
   // The same for a given one.
   static void Adopt(std::unique_ptr<SDK> connector);
   // Throws when there is none.

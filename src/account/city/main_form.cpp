@@ -190,8 +190,8 @@ class UI_Main final : public UIBaseForm {
     m_TimeGift->SetActive(gift.m_timeGiftId != 0);
     if (gift.m_timeGiftId == 0) return;
     if (const ItemData* item = TableWrapper<ItemData>::GetData(gift.m_itemId)) {
- m_TimeGift->SetItemUI(item, gift.m_itemNum, true);
-}
+      m_TimeGift->SetItemUI(item, gift.m_itemNum, true);
+    }
     Player().m_TimerManager.SetTimer(GameConfigData::GiftTime, this, &UI_Main::ShowGiftTime);
   }
 

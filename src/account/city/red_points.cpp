@@ -33,9 +33,13 @@ bool Mail(const PlayerData& player) { return AnyHas(player.m_MailList, &MailInfo
 
 bool Chat(const PlayerData& player) { return !player.m_ChatList.empty() && GameConfigData::IsChatRed; }
 
-bool Gold(const PlayerData& player) { return !player.m_GoldFingerInfo.empty() && player.m_GoldFingerInfo[0] == kUnused; }
+bool Gold(const PlayerData& player) {
+  return !player.m_GoldFingerInfo.empty() && player.m_GoldFingerInfo[0] == kUnused;
+}
 
-bool PubTask(const PlayerData& player) { return AnyHas(player.m_PubAllInfo, &PubOneInfo::m_state, PubState::kFinished); }
+bool PubTask(const PlayerData& player) {
+  return AnyHas(player.m_PubAllInfo, &PubOneInfo::m_state, PubState::kFinished);
+}
 
 bool CallHero(const PlayerData& player) {
   return player.mDiamondCallState == enumCallHeroState::Free || player.mNormalCallState == enumCallHeroState::Free;

@@ -122,8 +122,8 @@ class UI_LanguageSettingWin final : public Component {
 
   void SetLightState() {
     const auto found = std::ranges::find(kLanguages, Global::CurrLanguage);
-    const auto current =
-        found == kLanguages.end() ? enumLanguageType::English : static_cast<enumLanguageType>(found - kLanguages.begin());
+    const auto current = found == kLanguages.end() ? enumLanguageType::English
+                                                   : static_cast<enumLanguageType>(found - kLanguages.begin());
     for (const auto& item : m_Items) item->Mark(current);
   }
 
