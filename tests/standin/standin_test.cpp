@@ -159,15 +159,15 @@ TEST_F(StandInTest, ABoundAccountSurvivesARestartAndNoSecretIsStored) {
 
 TEST_F(StandInTest, AnUpdateOffersBundlesThatMatchItsManifestUnlessTheyAreDamaged) {
   const auto tablesHash = [this] {
-    return Bundle::FromBytes(Download("ab"), "ab")->Load<BundleManifest>(BundleManifest::kAssetPath)->Hash("Table");
+    return Bundle::FromBytes(Download("ab"), "ab")->Load<BundleManifest>(BundleManifest::kAssetPath)->Hash("table");
   };
   const std::string shipped = tablesHash();
   RunStep(*servers, "fault", "update");
   EXPECT_NE(tablesHash(), shipped);
-  EXPECT_EQ(Bundle::HashOf(Download("Table")), tablesHash());
-  EXPECT_TRUE(Bundle::FromBytes(Download("Table"), "Table")->Contains("Assets/Table/Hero.bytes"));
+  EXPECT_EQ(Bundle::HashOf(Download("table")), tablesHash());
+  EXPECT_TRUE(Bundle::FromBytes(Download("table"), "table")->Contains("Assets/Table/Hero.bytes"));
   RunStep(*servers, "fault", "bad-download");
-  for (int attempt = 0; attempt < 2; ++attempt) EXPECT_NE(Bundle::HashOf(Download("Table")), tablesHash());
+  for (int attempt = 0; attempt < 2; ++attempt) EXPECT_NE(Bundle::HashOf(Download("table")), tablesHash());
   EXPECT_EQ(Download("%2e%2e/CMakeCache.txt"), "");
 }
 
