@@ -12,6 +12,7 @@ from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 import bundles
+import row_checks
 import sources
 import tables
 from art import Painter
@@ -47,6 +48,7 @@ def make_assets(found, table_key, painter_for):
     assets += [copied_asset(source, folder) for folder in COPIED for source in select(folder)]
     painter = painter_for(select("palette.svg")[0])
     assets += [asset for source in select(("art/", "maps/"), ".svg") for asset in painter.assets(source)]
+    row_checks.check(rows, texts, {asset.path for asset in assets})
     return assets
 
 
