@@ -8,6 +8,7 @@
 #include "platform/os/clock.h"
 #include "platform/os/log.h"
 #include "platform/os/strings.h"
+#include "platform/os/web_request.h"
 
 namespace journey {
 namespace {
@@ -86,6 +87,7 @@ void Driver::Frame() {
     StartClient(options);
   }
   if (m_realTime) std::this_thread::sleep_for(std::chrono::duration<double>(Engine::kFrameTime));
+  while (!m_realTime && WebRequest::PollAll() > 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
   beforeFrame();
   Engine::Step();
   FailOnErrors();

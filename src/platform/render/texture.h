@@ -41,6 +41,7 @@ class Texture : public Asset {
   virtual void Allocate();
   void Release();
   unsigned m_handle = 0;
+  int64_t m_lastBoundFrame = 0;
 
  private:
   int m_width;
@@ -65,17 +66,15 @@ class Sprite final : public Texture {
   Vec4 Border() const { return m_border; }
   // Where to sample it when one of its pixels covers `scale` screen pixels.
   TextureRegion Region(float scale);
-  // Marks its own texture as in use. Whoever draws it calls this in every frame.
-  void Touch() { m_lastUse = ++s_uses; }
 
  private:
   void Allocate() override;
   Bitmap Unpack() const;
 
-  static inline uint64_t s_uses = 0;
   std::string m_packed;
   Vec4 m_border{0};
-  uint64_t m_lastUse = 0;
+  // By how often it is halved.
+  std::array<TextureRegion, 3> m_regions;
 };
 
 // A texture that cameras draw into.
@@ -86,6 +85,8 @@ class RenderTexture final : public Texture {
 
   // Makes `target` (the window when null) the place to draw, with a viewport over all of it; returns its size.
   static Vec2 DrawInto(RenderTexture* target);
+  // For the engine: takes the window's place while it is set.
+  static inline RenderTexture* s_window = nullptr;
 
  private:
   bool m_hasDepth;

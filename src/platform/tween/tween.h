@@ -1,5 +1,5 @@
-// Values that change over time. A Tween is a handle; using an unset or killed one does nothing. A tween plays from the
-// next frame on, takes its start value when it first plays, and dies with its target. Callbacks have their own owner.
+// Values that change over time. A Tween is a handle; using an unset or killed one does nothing. A tween starts by
+// itself, takes its start value when it first plays, and dies with its target. Callbacks have their own owner.
 //   Tween::Scale(node(), Vec3(1), 0.3f).SetEase(Ease::OutBack).OnComplete(this, &Card::Reveal);
 //   Tween::Sequence(this).Append(Tween::Fade(m_Glow, 0, 1)).Join(...).AppendInterval(1).SetLoops(Tween::kForever);
 #pragma once

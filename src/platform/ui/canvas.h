@@ -81,6 +81,6 @@ struct CanvasItem {
 
 // Appends the items of a camera's canvases (for null, of those without a camera) in drawing order.
 void CollectCanvasItems(const Camera* camera, std::vector<CanvasItem>& items);
-// Those of all live cameras and then of none: everything that is on the screen, back to front.
+// Those of all cameras, frozen ones too, and then of none: everything that is on the screen, back to front.
 std::vector<CanvasItem> AllCanvasItems();
 void DrawCanvases(const Camera* camera, Vec2 targetSize);

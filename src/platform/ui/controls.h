@@ -135,6 +135,7 @@ class InputField final : public PointerTarget {
   std::string m_composing;
   // In characters.
   size_t m_caret = 0;
+  size_t m_firstShown = 0;
   double m_lastEdit = 0;
   int m_limit = 0;
   bool m_masked = false;

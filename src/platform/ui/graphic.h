@@ -17,6 +17,8 @@ struct UiVertex {
 struct UiQuad {
   UiVertex corners[4];
   Texture* texture = nullptr;
+  // Moves up or down to whole screen pixels, which keeps letters sharp.
+  bool snaps = false;
 
   static UiQuad Of(const Rect& rect, const TextureRegion& region, Color color = {});
 };
@@ -83,7 +85,6 @@ class Image final : public Graphic {
 
  private:
   void BuildMesh(std::vector<UiQuad>& quads, const Rect& rect, float pixelScale) override;
-  void BeforeMesh() override;
   Rect FittedRect(const Rect& rect) const;
   Rect FilledRect(const Rect& rect) const;
 

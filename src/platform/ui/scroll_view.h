@@ -130,7 +130,8 @@ class ListView final : public ScrollView {
   void Fill();
   bool FillOnce();
   void BuildRow(int index);
-  void Recycle(const Ref<ListRow>& row);
+  void Recycle(int index);
+  void PlaceRows();
   bool Measure();
   float StartOf(int index) const;
   float Along() const;
@@ -146,7 +147,8 @@ class ListView final : public ScrollView {
   std::vector<Ref<Node>> m_templates;
   std::map<int, Ref<ListRow>> m_shown;
   std::vector<Ref<ListRow>> m_idle;
-  Ref<ListRow> m_underConstruction;
+  std::vector<Ref<ListRow>> m_handedOut;
+  int m_buildIndex = -1;
   std::vector<float> m_lengths;
   bool m_filling = false;
   bool m_rebuildWanted = false;

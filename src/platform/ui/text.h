@@ -1,5 +1,5 @@
 // A label. With tags on (rich="true") it reads <color=#RRGGBB[AA]>, <size=N> and <quad width=W height=H/>. A label
-// that is too long for its rectangle shrinks, then is cut off with an ellipsis.
+// that is too long for its rectangle shrinks, then is cut off; with ellipsis="true" it is only cut off.
 #pragma once
 
 #include <functional>
@@ -65,8 +65,7 @@ class Text : public Graphic {
   void Change(std::string text);
   void Invalidate();
   TextBlock& Block();
-  TextBlock& FittedBlock(Vec2 room);
-  Vec2 LineOrigin(const Rect& rect, size_t line);
+  TextBlock& FittedBlock(const Rect& rect);
 
   std::string m_text;
   std::optional<int> m_textId;

@@ -1,0 +1,137 @@
+#include "platform/engine.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "platform/audio/audio.h"
+#include "platform/os/host.h"
+#include "platform/os/host_bridge.h"
+#include "platform/os/stores.h"
+#include "platform/os/web_request.h"
+#include "platform/os/window.h"
+#include "platform/platform.h"
+#include "platform/scene/lifecycle.h"
+
+namespace {
+
+using RealClock = std::chrono::steady_clock;
+using RealSpan = std::chrono::duration<double>;
+
+// Stands in for the window when there is no display, since an offscreen surface cannot be resized.
+std::unique_ptr<RenderTexture> g_offscreenTarget;
+
+void FitOffscreenTarget() {
+  g_offscreenTarget = std::make_unique<RenderTexture>(Screen::Width(), Screen::Height());
+  RenderTexture::s_window = g_offscreenTarget.get();
+}
+
+void ClearUnlessCovered(const std::vector<Camera*>& cameras) {
+  const auto covers = [](const Camera* camera) {
+    return camera->IsLive() && !camera->target && camera->clear == Camera::Clear::Color &&
+           camera->viewport == Rect{Vec2(0), Vec2(1)};
+  };
+  if (std::any_of(cameras.begin(), cameras.end(), covers)) return;
+  RenderTexture::DrawInto(nullptr);
+  glDepthMask(GL_TRUE);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+}  // namespace
+
+Engine::Engine(const Options& options) {
+  Window::Open(options);
+  if (options.offscreen) {
+    FitOffscreenTarget();
+  } else {
+    AudioDevice::Open();
+    Random::Seed(std::random_device()());
+  }
+}
+
+Engine::~Engine() {
+  Host::onQuit();
+  Scenes::DestroyAll();
+  routines::DropEnded();
+  Tween::UpdateAll();
+  SettingsStore::Save();
+  AudioDevice::Close();
+  RenderTexture::s_window = nullptr;
+  g_offscreenTarget.reset();
+  Window::Close();
+}
+
+void Engine::Run() {
+  auto last = RealClock::now(), due = last;
+  while (!Host::IsQuitting()) {
+    const auto now = RealClock::now();
+    Clock::SetUnixTime(RealSpan(std::chrono::system_clock::now().time_since_epoch()).count());
+    Step(RealSpan(now - std::exchange(last, now)).count());
+    if (!Window::IsMinimised()) {
+      Draw();
+      Present();
+    }
+    const RealSpan period(Window::IsPowerSaving() ? 2 * kFrameTime : kFrameTime);
+    due = std::max(due + std::chrono::duration_cast<RealClock::duration>(period), now);
+    std::this_thread::sleep_until(due);
+  }
+}
+
+void Engine::Step(double seconds) {
+  Clock::Advance(seconds);
+  WebRequest::PollAll();
+  Window::PollEvents();
+  EventSystem::EndOfInput();
+  HostBridge::Deliver();
+  Lifecycle::FixedUpdate();
+  Lifecycle::Update();
+  DelayedCall::RunDue();
+  routines::ResumeAll();
+  Tween::UpdateAll();
+  Lifecycle::LateUpdate();
+  Scenes::FinishLoads();
+  Lifecycle::StartPending();
+  routines::DropEnded();
+  Lifecycle::DestroyDoomed();
+  UpdateLayout(*Scenes::Root());
+}
+
+void Engine::Draw() {
+  g_drawCalls = 0;
+  UpdateLayout(*Scenes::Root());
+  static std::vector<Camera*> cameras;
+  cameras = Camera::All();
+  ClearUnlessCovered(cameras);
+  for (Camera* camera : cameras) {
+    if (camera->IsLive()) Guarded([camera] { camera->Render(); });
+  }
+  Guarded([] { DrawCanvases(nullptr, RenderTexture::DrawInto(nullptr)); });
+}
+
+Bitmap Engine::Capture(int factor) {
+  const int width = Screen::Width(), height = Screen::Height();
+  RenderTexture picture(width * factor, height * factor);
+  RenderTexture* window = std::exchange(RenderTexture::s_window, &picture);
+  Window::SetScreenSize(picture.Width(), picture.Height());
+  Draw();
+  Bitmap bitmap{picture.Width(), picture.Height(), std::vector<uint32_t>(picture.Width() * picture.Height())};
+  RenderTexture::DrawInto(&picture);
+  glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  RenderTexture::s_window = window;
+  Window::SetScreenSize(width, height);
+  UpdateLayout(*Scenes::Root());
+  return bitmap;
+}
+
+void Engine::Present() { Window::Swap(); }
+
+void Engine::Finish() { glFinish(); }
+
+void Engine::Resize(int width, int height) {
+  Window::Resize(width, height);
+  if (g_offscreenTarget) FitOffscreenTarget();
+}

@@ -1,0 +1,202 @@
+#include "platform/os/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/os/host.h"
+#include "platform/os/screen.h"
+#include "platform/os/strings.h"
+#include "platform/ui/pointer.h"
+
+namespace {
+
+constexpr int kMinWidth = 640, kMinHeight = 360;
+constexpr float kDefaultDpi = 160;
+
+SDL_Window* g_window = nullptr;
+SDL_GLContext g_context = nullptr;
+glm::ivec2 g_size(Engine::Options().width, Engine::Options().height);
+// Screen pixels to one unit of the window's coordinates; above 1 on a dense display.
+float g_density = 1;
+bool g_offscreen = false;
+bool g_powerSaving = false;
+
+struct FrameInput {
+  std::vector<SDL_Keycode> keysDown, keysUp;
+  Vec2 pointer{0};
+  bool isDown = false, wentDown = false, wentUp = false;
+} g_input;
+
+void MeasureWindow() {
+  if (g_offscreen) return;
+  int width = 0;
+  SDL_GetWindowSize(g_window, &width, nullptr);
+  SDL_GL_GetDrawableSize(g_window, &g_size.x, &g_size.y);
+  g_size = glm::max(g_size, 1);
+  g_density = static_cast<float>(g_size.x) / static_cast<float>(std::max(width, 1));
+}
+
+Vec2 ToScreen(int x, int y) { return Vec2(x * g_density, g_size.y - y * g_density); }
+
+glm::ivec2 ToWindow(Vec2 screen) { return glm::round(Vec2(screen.x, g_size.y - screen.y) / g_density); }
+
+void HandleKey(const SDL_KeyboardEvent& key) {
+  if (key.state == SDL_RELEASED) return g_input.keysUp.push_back(key.keysym.sym);
+  if (!key.repeat) g_input.keysDown.push_back(key.keysym.sym);
+  if (const auto focus = EventSystem::Focus()) focus->OnKey(SDL_GetKeyName(key.keysym.sym), key.keysym.mod & KMOD_CTRL);
+}
+
+void HandleButton(const SDL_MouseButtonEvent& button) {
+  if (button.button != SDL_BUTTON_LEFT) return;
+  g_input.pointer = ToScreen(button.x, button.y);
+  g_input.isDown = button.state == SDL_PRESSED;
+  (g_input.isDown ? g_input.wentDown : g_input.wentUp) = true;
+  EventSystem::PointerButton(g_input.pointer, g_input.isDown);
+}
+
+// SDL turns touches into mouse events by itself.
+void Handle(const SDL_Event& event) {
+  const Ref<PointerTarget> focus = EventSystem::Focus();
+  switch (event.type) {
+    case SDL_QUIT: return Host::Quit();
+    case SDL_APP_LOWMEMORY: return Host::onLowMemory();
+    case SDL_WINDOWEVENT: return MeasureWindow();
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: return HandleKey(event.key);
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: return HandleButton(event.button);
+    case SDL_MOUSEMOTION: return EventSystem::PointerMoved(g_input.pointer = ToScreen(event.motion.x, event.motion.y));
+    case SDL_MOUSEWHEEL: return EventSystem::WheelTurned(event.wheel.preciseY);
+    case SDL_TEXTINPUT: return focus ? focus->OnTyped(event.text.text) : void();
+    case SDL_TEXTEDITING: return focus ? focus->OnComposing(event.edit.text) : void();
+  }
+}
+
+bool Holds(const std::vector<SDL_Keycode>& keys, std::string_view name) {
+  return std::any_of(keys.begin(), keys.end(), [name](SDL_Keycode key) { return name == SDL_GetKeyName(key); });
+}
+
+}  // namespace
+
+void Window::Open(const Engine::Options& options) {
+  g_offscreen = options.offscreen;
+  if (g_offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  const bool chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  // Without a display SDL falls back on its offscreen driver, and the game would run unseen.
+  if (SDL_Init(SDL_INIT_VIDEO) != 0 || (!chosen && SDL_GetCurrentVideoDriver() == std::string_view("offscreen"))) {
+    throw StartError("There is no display to open a window on: start the game from a desktop, or set DISPLAY.");
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  g_size = {options.width, options.height};
+  g_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, g_size.x, g_size.y,
+                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  g_context = g_window ? SDL_GL_CreateContext(g_window) : nullptr;
+  if (!g_context) {
+    throw StartError(std::string("OpenGL ES 3.0 is not available (") + SDL_GetError() + "): run tools/setup to install Mesa.");
+  }
+  SDL_SetWindowMinimumSize(g_window, kMinWidth, kMinHeight);
+  SDL_GL_SetSwapInterval(g_offscreen ? 0 : 1);
+  SDL_StopTextInput();
+  MeasureWindow();
+}
+
+void Window::Close() {
+  SDL_GL_DeleteContext(std::exchange(g_context, nullptr));
+  SDL_DestroyWindow(std::exchange(g_window, nullptr));
+  SDL_Quit();
+}
+
+void Window::PollEvents() {
+  g_input.keysDown.clear();
+  g_input.keysUp.clear();
+  g_input.wentDown = g_input.wentUp = false;
+  for (SDL_Event event; g_window && SDL_PollEvent(&event);) Guarded([&event] { Handle(event); });
+}
+
+void Window::Swap() { SDL_GL_SwapWindow(g_window); }
+
+void Window::Resize(int width, int height) {
+  SetScreenSize(width, height);
+  if (!g_window) return;
+  SDL_SetWindowSize(g_window, width, height);
+  MeasureWindow();
+}
+
+void Window::SetScreenSize(int width, int height) { g_size = glm::max(glm::ivec2(width, height), 1); }
+
+bool Window::IsMinimised() { return SDL_GetWindowFlags(g_window) & SDL_WINDOW_MINIMIZED; }
+
+bool Window::IsPowerSaving() { return g_powerSaving; }
+
+void Window::StartTextEntry(const Rect& field) {
+  if (!g_window) return;
+  const glm::ivec2 corner = ToWindow({field.min.x, field.max.y}), size(field.Size() / g_density);
+  const SDL_Rect rect{corner.x, corner.y, size.x, size.y};
+  SDL_SetTextInputRect(&rect);
+  SDL_StartTextInput();
+}
+
+void Window::StopTextEntry() {
+  if (g_window) SDL_StopTextInput();
+}
+
+std::string Window::ClipboardText() {
+  char* held = SDL_GetClipboardText();
+  const std::string text = held ? held : "";
+  SDL_free(held);
+  return text;
+}
+
+int Screen::Width() { return g_size.x; }
+int Screen::Height() { return g_size.y; }
+Vec2 Screen::Size() { return g_size; }
+void Screen::SetPowerSaving(bool saving) { g_powerSaving = saving; }
+void Screen::KeepAwake(bool awake) { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
+
+float Screen::Dpi() {
+  float dpi = 0;
+  const bool known = g_window && SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(g_window), &dpi, nullptr, nullptr) == 0;
+  return known && dpi > 0 ? dpi : kDefaultDpi;
+}
+
+bool Input::KeyWentDown(std::string_view key) { return Holds(g_input.keysDown, key); }
+bool Input::KeyWentUp(std::string_view key) { return Holds(g_input.keysUp, key); }
+Vec2 Input::PointerPosition() { return g_input.pointer; }
+bool Input::PointerIsDown() { return g_input.isDown; }
+bool Input::PointerWentDown() { return g_input.wentDown; }
+bool Input::PointerWentUp() { return g_input.wentUp; }
+
+void SyntheticInput::MovePointer(Vec2 position) {
+  SDL_Event event{.motion = {.type = SDL_MOUSEMOTION, .x = ToWindow(position).x, .y = ToWindow(position).y}};
+  SDL_PushEvent(&event);
+}
+
+void SyntheticInput::SetPointerDown(Vec2 position, bool down) {
+  SDL_Event event{.button = {.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT,
+                             .state = down, .x = ToWindow(position).x, .y = ToWindow(position).y}};
+  SDL_PushEvent(&event);
+}
+
+void SyntheticInput::Wheel(float notches) {
+  SDL_Event event{.wheel = {.type = SDL_MOUSEWHEEL, .y = static_cast<int>(notches), .preciseY = notches}};
+  SDL_PushEvent(&event);
+}
+
+bool SyntheticInput::SetKeyDown(const std::string& key, bool down) {
+  SDL_Event event{.key = {.type = down ? SDL_KEYDOWN : SDL_KEYUP, .state = down, .keysym = {.sym = SDL_GetKeyFromName(key.c_str())}}};
+  return event.key.keysym.sym != SDLK_UNKNOWN && SDL_PushEvent(&event) > 0;
+}
+
+void SyntheticInput::Type(const std::string& text) {
+  constexpr size_t kCharactersPerEvent = (SDL_TEXTINPUTEVENT_TEXT_SIZE - 1) / 4;
+  for (std::string_view rest = text; !rest.empty();) {
+    SDL_Event event{.text = {.type = SDL_TEXTINPUT}};
+    rest.remove_prefix(FirstCharacters(rest, kCharactersPerEvent).copy(event.text.text, sizeof event.text.text));
+    SDL_PushEvent(&event);
+  }
+}

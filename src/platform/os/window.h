@@ -1,0 +1,24 @@
+// The SDL window with its GL context and event queue. Only the engine calls this; the game uses Screen and Input.
+#pragma once
+
+#include "platform/engine.h"
+
+namespace Window {
+
+// Throws a StartError.
+void Open(const Engine::Options& options);
+void Close();
+void PollEvents();
+void Swap();
+void Resize(int width, int height);
+// Changes only what Screen reports.
+void SetScreenSize(int width, int height);
+bool IsMinimised();
+bool IsPowerSaving();
+
+// For input fields: where an input method should show its candidates, in screen pixels.
+void StartTextEntry(const Rect& field);
+void StopTextEntry();
+std::string ClipboardText();
+
+}  // namespace Window

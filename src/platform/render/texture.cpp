@@ -1,0 +1,220 @@
+#include "platform/render/texture.h"
+
+#include <GLES3/gl3.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <stdexcept>
+
+#include "platform/os/clock.h"
+#include "platform/os/screen.h"
+#include "platform/render/atlas.h"
+#include "platform/render/packed_picture.h"
+
+namespace {
+
+constexpr int kMaxSide = 4096;
+constexpr int kAtlasSide = 2048;
+constexpr int kMaxAtlasedSide = 700;
+// What sprites' own textures may take before those not drawn for longest are given up.
+constexpr size_t kOwnTextureBudget = 40 << 20;
+
+// Never freed, like the atlas: statics may hold sprites until the process exits.
+std::vector<Sprite*>& Uploaded() {
+  static auto* sprites = new std::vector<Sprite*>;
+  return *sprites;
+}
+
+size_t ByteSize(const Texture& texture) { return size_t{4} * texture.Width() * texture.Height(); }
+
+[[noreturn]] void FailDamaged() { throw std::runtime_error("the picture is damaged"); }
+
+// Calls visit(kind, first, count, literal bytes) for each run, having checked that it lies within the picture.
+template <class Visit>
+void ForEachRun(std::string_view bytes, size_t width, size_t total, Visit visit) {
+  using packed_picture::Run;
+  size_t done = 0;
+  for (size_t at = sizeof(packed_picture::Head); at < bytes.size();) {
+    size_t head = 0;
+    for (int shift = 0, more = 1; more; shift += 7) {
+      if (at == bytes.size() || shift > 28) FailDamaged();
+      more = bytes[at] & 0x80;
+      head |= static_cast<size_t>(bytes[at++] & 0x7F) << shift;
+    }
+    const auto kind = static_cast<Run>(head & ((1 << packed_picture::kKindBits) - 1));
+    const size_t count = head >> packed_picture::kKindBits;
+    const size_t literalBytes = kind == Run::Literal ? count * sizeof(uint32_t) : 0;
+    const size_t looksBack = kind == Run::Literal ? 0 : kind == Run::Repeat ? 1 : width;
+    if (count == 0 || count > total - done || literalBytes > bytes.size() - at || looksBack > done) FailDamaged();
+    visit(kind, done, count, bytes.data() + at);
+    at += literalBytes;
+    done += count;
+  }
+  if (done != total) FailDamaged();
+}
+
+const AssetType kSprites(".png", Sprite::Decode);
+const AssetType kMaps(".jpg", Sprite::Decode);
+
+}  // namespace
+
+Bitmap Bitmap::Halved() const {
+  Bitmap half{(width + 1) / 2, (height + 1) / 2};
+  half.pixels.reserve(half.width * half.height);
+  for (int y = 0; y < height; y += 2) {
+    for (int x = 0; x < width; x += 2) {
+      // Two channels are summed at a time, each in sixteen bits.
+      constexpr uint32_t kEveryOther = 0x00FF00FF;
+      uint32_t even = 0, odd = 0;
+      for (int corner = 0; corner < 4; ++corner) {
+        const uint32_t pixel = pixels[std::min(y + corner / 2, height - 1) * width + std::min(x + corner % 2, width - 1)];
+        even += pixel & kEveryOther;
+        odd += pixel >> 8 & kEveryOther;
+      }
+      half.pixels.push_back((even >> 2 & kEveryOther) | (odd >> 2 & kEveryOther) << 8);
+    }
+  }
+  return half;
+}
+
+void Bitmap::SavePng(const std::string& file) const {
+  std::vector<uint32_t> topFirst;
+  for (int y = height; y > 0; --y) topFirst.insert(topFirst.end(), pixels.begin() + (y - 1) * width, pixels.begin() + y * width);
+  for (uint32_t& pixel : topFirst) pixel |= 0xFF000000;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(topFirst.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+  const bool saved = surface && IMG_SavePNG(surface, file.c_str()) == 0;
+  SDL_FreeSurface(surface);
+  if (!saved) throw std::runtime_error("cannot write " + file + ": " + SDL_GetError());
+}
+
+Texture::~Texture() { Release(); }
+
+const std::shared_ptr<Texture>& Texture::White() {
+  static const auto white = [] {
+    auto texture = std::make_shared<Texture>(1, 1);
+    texture->Upload(0, 0, {1, 1, {0xFFFFFFFF}});
+    return texture;
+  }();
+  return white;
+}
+
+void Texture::Bind(int unit) {
+  m_lastBoundFrame = Clock::Frame();
+  glActiveTexture(GL_TEXTURE0 + unit);
+  if (m_handle) return glBindTexture(GL_TEXTURE_2D, m_handle);
+  glGenTextures(1, &m_handle);
+  glBindTexture(GL_TEXTURE_2D, m_handle);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  Allocate();
+}
+
+void Texture::Allocate() { glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, m_width, m_height); }
+
+void Texture::Upload(int x, int y, const Bitmap& bitmap) {
+  if (m_handle) {
+    glBindTexture(GL_TEXTURE_2D, m_handle);
+  } else {
+    Bind();
+  }
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+}
+
+void Texture::Release() {
+  if (m_handle) glDeleteTextures(1, &m_handle);
+  m_handle = 0;
+}
+
+std::shared_ptr<Sprite> Sprite::Decode(std::string bytes, const std::string&) {
+  packed_picture::Head head{};
+  if (bytes.size() < sizeof head) FailDamaged();
+  std::memcpy(&head, bytes.data(), sizeof head);
+  const bool sized = head.width > 0 && head.height > 0 && head.width <= kMaxSide && head.height <= kMaxSide;
+  if (head.mark != packed_picture::kMark || !sized) FailDamaged();
+  ForEachRun(bytes, head.width, size_t{head.width} * head.height, [](auto...) {});
+  auto sprite = std::make_shared<Sprite>(head.width, head.height);
+  sprite->m_border = Vec4(head.border[0], head.border[1], head.border[2], head.border[3]);
+  sprite->m_packed = std::move(bytes);
+  return sprite;
+}
+
+Sprite::~Sprite() { std::erase(Uploaded(), this); }
+
+Bitmap Sprite::Unpack() const {
+  using packed_picture::Run;
+  const size_t width = Width();
+  Bitmap bitmap{Width(), Height(), std::vector<uint32_t>(width * Height())};
+  if (m_packed.empty()) return bitmap;
+  ForEachRun(m_packed, width, bitmap.pixels.size(), [&](Run kind, size_t first, size_t count, const char* literals) {
+    uint32_t* out = bitmap.pixels.data() + first;
+    if (kind == Run::Literal) {
+      std::memcpy(out, literals, count * sizeof *out);
+    } else if (kind == Run::Repeat) {
+      std::fill_n(out, count, out[-1]);
+    } else {
+      for (size_t at = 0; at < count; at += width) std::copy_n(out + at - width, std::min(width, count - at), out + at);
+    }
+  });
+  return bitmap;
+}
+
+void Sprite::Allocate() {
+  std::vector<Sprite*>& uploaded = Uploaded();
+  std::sort(uploaded.begin(), uploaded.end(), [](Sprite* a, Sprite* b) { return a->m_lastBoundFrame > b->m_lastBoundFrame; });
+  size_t total = ByteSize(*this);
+  std::erase_if(uploaded, [&total](Sprite* sprite) {
+    total += ByteSize(*sprite);
+    const bool surplus = total > kOwnTextureBudget && sprite->m_lastBoundFrame < Clock::Frame() - 1;
+    if (surplus) sprite->Release();
+    return surplus;
+  });
+  uploaded.push_back(this);
+  Texture::Allocate();
+  Upload(0, 0, Unpack());
+}
+
+TextureRegion Sprite::Region(float scale) {
+  if (std::max(Width(), Height()) > kMaxAtlasedSide) return {this};
+  // Filtering is smooth down to half the size; below that, a halved copy takes over.
+  const int halvings = scale >= 0.45f ? 0 : scale >= 0.22f ? 1 : 2;
+  if (m_regions[halvings].texture) return m_regions[halvings];
+
+  // By content, so that a sprite that is unloaded and loaded again finds its old place.
+  static auto* placed = new std::map<std::tuple<std::string, size_t, int>, TextureRegion>;
+  static auto* atlas = new Atlas(kAtlasSide);
+  TextureRegion& region = (*placed)[{path, std::hash<std::string>()(m_packed), halvings}];
+  if (!region.texture) {
+    Bitmap bitmap = Unpack();
+    for (int i = 0; i < halvings; ++i) bitmap = bitmap.Halved();
+    region = atlas->Add(bitmap);
+  }
+  return m_regions[halvings] = region;
+}
+
+RenderTexture::~RenderTexture() {
+  if (m_framebuffer) glDeleteFramebuffers(1, &m_framebuffer);
+  if (m_depth) glDeleteRenderbuffers(1, &m_depth);
+}
+
+Vec2 RenderTexture::DrawInto(RenderTexture* target) {
+  if (!target) target = s_window;
+  if (target && !target->m_framebuffer) {
+    target->Bind();
+    glGenFramebuffers(1, &target->m_framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target->m_framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target->m_handle, 0);
+    if (target->m_hasDepth) {
+      glGenRenderbuffers(1, &target->m_depth);
+      glBindRenderbuffer(GL_RENDERBUFFER, target->m_depth);
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, target->Width(), target->Height());
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target->m_depth);
+    }
+  }
+  const Vec2 size = target ? target->Size() : Screen::Size();
+  glBindFramebuffer(GL_FRAMEBUFFER, target ? target->m_framebuffer : 0);
+  glViewport(0, 0, static_cast<int>(size.x), static_cast<int>(size.y));
+  return size;
+}

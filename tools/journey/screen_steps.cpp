@@ -1,0 +1,107 @@
+// The steps that need only the screen, the pointer and the keys.
+#include "journey/widgets.h"
+#include "platform/engine.h"
+#include "platform/platform.h"
+
+namespace journey {
+namespace {
+
+// Long enough for a pop-up to finish opening.
+constexpr float kSettleSeconds = 0.45f;
+
+Vec2 AwaitCenter(Driver& driver, const std::string& query) {
+  driver.Await([&] { return FindWidget(query) ? "" : query + " is not on the screen"; });
+  return FindWidget(query)->WorldRect().Center();
+}
+
+void PressKey(Driver& driver, const std::string& key) {
+  for (const bool down : {true, false}) {
+    if (!SyntheticInput::SetKeyDown(key, down)) throw StepFailure("there is no key " + key);
+    driver.Frame();
+  }
+}
+
+void Type(Driver& driver, const Words& words) {
+  TapAt(driver, Reach(driver, words.Text(0)));
+  const Ref<InputField> field = EventSystem::Focus().As<InputField>();
+  if (!field) throw StepFailure(words.Text(0) + " takes no typing");
+  SyntheticInput::SetKeyDown("End", true);
+  for (size_t left = CountCharacters(field->GetText()); left > 0; --left) SyntheticInput::SetKeyDown("Backspace", true);
+  driver.Frame();
+  // The form may have put a default in place of the empty text; it is typed over from the front.
+  const size_t leftOver = field ? CountCharacters(field->GetText()) : 0;
+  SyntheticInput::SetKeyDown("Home", true);
+  SyntheticInput::Type(words.Text(1));
+  for (size_t left = leftOver; left > 0; --left) SyntheticInput::SetKeyDown("Delete", true);
+  driver.Frame();
+}
+
+std::string TextOf(const Node& widget) {
+  if (const Ref<InputField> field = widget.Get<InputField>()) return field->GetText();
+  for (const Ref<Text>& label : widget.GetAllInChildren<Text>()) {
+    if (label->IsLive()) return label->PlainText();
+  }
+  return "";
+}
+
+void AwaitText(Driver& driver, const Words& words, bool whole) {
+  driver.Await([&]() -> std::string {
+    const Ref<Node> widget = FindWidget(words.Text(0));
+    if (!widget) return words.Text(0) + " is not on the screen";
+    const std::string text = TextOf(*widget);
+    const bool holds = whole ? text == words.Text(1) : text.find(words.Text(1)) != text.npos;
+    return holds ? "" : fmt::format("{} reads \"{}\"", words.Text(0), text);
+  });
+}
+
+std::string Blemishes() {
+  std::string found;
+  for (const CanvasItem& item : AllCanvasItems()) {
+    Graphic* graphic = item.node->InRole<Graphic>();
+    if (auto* image = dynamic_cast<Image*>(graphic); image && image->LostItsSprite()) {
+      found += fmt::format("\n  {} has no sprite", item.node->Path());
+    } else if (auto* label = dynamic_cast<Text*>(graphic); label && (label->LacksGlyphs() || !label->Fits())) {
+      found += fmt::format("\n  {} {}: \"{}\"", item.node->Path(), label->Fits() ? "lacks a glyph" : "does not fit", label->GetText());
+    }
+  }
+  return found;
+}
+
+void Shot(Driver& driver, const Words& words) {
+  driver.Wait(words.Count() > 1 ? words.Float(1) : kSettleSeconds);
+  driver.Picture(words.Text(0));
+  if (const std::string found = Blemishes(); !found.empty()) throw StepFailure("the picture has faults:" + found);
+}
+
+const StepKind kSteps[] = {
+    {"scene", [](Driver& driver, const Words& words) { driver.options.scene = words.Text(0); }},
+    {"allow", [](Driver& driver, const Words& words) { driver.Allow(words.Text(0)); }},
+    {"wait", [](Driver& driver, const Words& words) { driver.Wait(words.Float(0)); }},
+    {"size", [](Driver&, const Words& words) { Engine::Resize(words.Int(0), words.Int(1)); }},
+    {"tap", [](Driver& driver, const Words& words) { TapAt(driver, Reach(driver, words.Text(0))); }},
+    {"hold", [](Driver& driver, const Words& words) { TapAt(driver, Reach(driver, words.Text(0)), words.Float(1)); }},
+    {"drag",
+     [](Driver& driver, const Words& words) {
+       const Vec2 from = Reach(driver, words.Text(0));
+       DragBetween(driver, from, AwaitCenter(driver, words.Text(1)));
+     }},
+    {"scroll",
+     [](Driver& driver, const Words& words) {
+       SyntheticInput::MovePointer(Reach(driver, words.Text(0)));
+       SyntheticInput::Wheel(-words.Float(1));
+       driver.Frame();
+     }},
+    {"type", Type},
+    {"key", [](Driver& driver, const Words& words) { PressKey(driver, words.Text(0)); }},
+    {"shown", [](Driver& driver, const Words& words) { AwaitCenter(driver, words.Text(0)); }},
+    {"hidden",
+     [](Driver& driver, const Words& words) {
+       driver.Await([&] { return FindWidget(words.Text(0)) ? words.Text(0) + " is still on the screen" : ""; });
+     }},
+    {"text", [](Driver& driver, const Words& words) { AwaitText(driver, words, true); }},
+    {"contains", [](Driver& driver, const Words& words) { AwaitText(driver, words, false); }},
+    {"shot", Shot},
+};
+
+}  // namespace
+}  // namespace journey
