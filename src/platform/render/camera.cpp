@@ -9,6 +9,7 @@
 #include "platform/os/screen.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/flow.h"
 
 namespace {
 
