@@ -14,7 +14,8 @@ namespace {
 
 // A data folder for one run.
 struct ScratchFolder {
-  const std::filesystem::path path = std::filesystem::temp_directory_path() / fmt::format("lanternkeep-journey-{}", getpid());
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / fmt::format("lanternkeep-journey-{}", getpid());
 
   ScratchFolder() { std::filesystem::remove_all(path); }
   ~ScratchFolder() {
@@ -31,7 +32,8 @@ bool Play(journey::Driver& driver, const std::string& file) {
     try {
       driver.Run(line);
     } catch (const std::exception& failure) {
-      fmt::print(stderr, "{}:{}: {}\n  failed: {}\n  on screen:{}\n", file, number, line, failure.what(), journey::DescribeScreen());
+      fmt::print(stderr, "{}:{}: {}\n  failed: {}\n  on screen:{}\n", file, number, line, failure.what(),
+                 journey::DescribeScreen());
       fmt::print(stderr, "  picture: {}\n", driver.Picture("failure"));
       return false;
     }

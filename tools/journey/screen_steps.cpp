@@ -61,7 +61,8 @@ std::string Blemishes() {
     if (auto* image = dynamic_cast<Image*>(graphic); image && image->LostItsSprite()) {
       found += fmt::format("\n  {} has no sprite", item.node->Path());
     } else if (auto* label = dynamic_cast<Text*>(graphic); label && (label->LacksGlyphs() || !label->Fits())) {
-      found += fmt::format("\n  {} {}: \"{}\"", item.node->Path(), label->Fits() ? "lacks a glyph" : "does not fit", label->GetText());
+      found += fmt::format("\n  {} {}: \"{}\"", item.node->Path(), label->Fits() ? "lacks a glyph" : "does not fit",
+                           label->GetText());
     }
   }
   return found;

@@ -39,14 +39,17 @@ void SortTopFormFirst(std::vector<Ref<Node>>& nodes) {
   std::map<const Node*, int> heights;
   int height = 0;
   for (const CanvasItem& item : AllCanvasItems()) heights[FormOf(item.node)] = ++height;
-  std::stable_sort(nodes.begin(), nodes.end(), [&](auto& a, auto& b) { return heights[FormOf(a)] > heights[FormOf(b)]; });
+  std::stable_sort(nodes.begin(), nodes.end(),
+                   [&](auto& a, auto& b) { return heights[FormOf(a)] > heights[FormOf(b)]; });
 }
 
 std::vector<Ref<Node>> Matches(const std::vector<Ref<Node>>& scopes, const std::string& part) {
   const size_t bracket = part.find('[');
   const std::string id = part.substr(0, bracket);
   std::vector<Ref<Node>> found;
-  for (const Ref<Node>& scope : scopes) CollectVisible(*scope, [&id](const Node& node) { return node.HasId(id); }, found);
+  for (const Ref<Node>& scope : scopes)
+    CollectVisible(
+        *scope, [&id](const Node& node) { return node.HasId(id); }, found);
   SortTopFormFirst(found);
   if (bracket == part.npos) return found;
   const auto index = ParseNumber<size_t>(part.substr(bracket + 1, part.size() - bracket - 2));
@@ -96,12 +99,14 @@ std::string DescribeScreen() {
 
 std::optional<Vec2> PointOn(Node& widget) {
   const Rect rect = widget.WorldRect();
-  for (const Vec2 spot : {Vec2(0.5f), Vec2(0.5f, 0.2f), Vec2(0.5f, 0.8f), Vec2(0.15f, 0.5f), Vec2(0.85f, 0.5f), Vec2(0.03f)}) {
+  for (const Vec2 spot :
+       {Vec2(0.5f), Vec2(0.5f, 0.2f), Vec2(0.5f, 0.8f), Vec2(0.15f, 0.5f), Vec2(0.85f, 0.5f), Vec2(0.03f)}) {
     const Vec2 point = glm::round(rect.min + rect.Size() * spot);
     const Ref<Node> hit = Rect{Vec2(0), Screen::Size()}.Contains(point) ? FrontAt(point) : nullptr;
     const Ref<Node> taker = EventSystem::PressTaker(hit);
     const bool ownsPresses = EventSystem::PressTaker(widget).Get() == &widget;
-    if (ownsPresses ? taker.Get() == &widget : (hit && hit->IsWithin(widget)) || (taker && widget.IsWithin(*taker))) return point;
+    if (ownsPresses ? taker.Get() == &widget : (hit && hit->IsWithin(widget)) || (taker && widget.IsWithin(*taker)))
+      return point;
   }
   return std::nullopt;
 }

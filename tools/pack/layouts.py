@@ -71,7 +71,7 @@ class Layouts:
 
     def assets(self):
         for source, path, root in self.roots:
-            expanded = self._only(root, self._expand(root, ()))
+            expanded = self._only(root, self._expand(root, 0))
             references = {}
             for element in expanded.iter():
                 self._resolve(element, references)
@@ -101,39 +101,39 @@ class Layouts:
         attributes.pop("style", None)
         return attributes
 
-    def _expand(self, element, within):
-        """The plain elements that `element` stands for. Inside a piece, its own name means the plain element."""
-        if len(within) > _MAX_NESTING:
+    def _expand(self, element, depth):
+        """The plain elements that `element` stands for. `depth` counts the pieces and templates around it."""
+        if depth > _MAX_NESTING:
             _fail(element, "it contains itself")
         attributes = self._styled(element)
         if not _holds(attributes.pop("if", "true")) or _holds(attributes.pop("unless", "false")):
             return []
         if element.tag == "Repeat":
             turns = [{"i": str(i), "n": str(i + 1)} for i in range(int(attributes["count"]))]
-            return self._expand_all((_substituted(child, turn) for turn in turns for child in element), within)
+            return self._expand_all((_substituted(child, turn) for turn in turns for child in element), depth)
         if element.tag == "Use":
-            result = self._template(element, attributes, within)
-        elif element.tag in self.pieces and element.tag not in within:
-            return [self._piece(element, attributes, within)]
+            result = self._template(element, attributes, depth)
+        elif element.tag in self.pieces and not attributes.pop("plain", False):
+            return [self._piece(element, attributes, depth)]
         else:
             result = ET.Element(element.tag, attributes)
-        result.extend(self._expand_all(element, within))
+        result.extend(self._expand_all(element, depth))
         return [result]
 
-    def _expand_all(self, elements, within):
+    def _expand_all(self, elements, depth):
         return [plain for element in elements
-                for plain in (list(element) if element.tag == "Done" else self._expand(element, within))]
+                for plain in (list(element) if element.tag == "Done" else self._expand(element, depth))]
 
-    def _template(self, element, attributes, within):
+    def _template(self, element, attributes, depth):
         name = attributes.pop("template", None)
         root = self.templates[name] if name in self.templates else _fail(element, f"there is no template {name}")
-        result = self._only(root, self._expand(root, ("Use",) * (len(within) + 1)))
+        result = self._only(root, self._expand(root, depth + 1))
         for child in result:
             child.set("sealed", "")
         result.attrib.update(attributes)
         return result
 
-    def _piece(self, element, attributes, within):
+    def _piece(self, element, attributes, depth):
         piece = self.pieces[element.tag]
         values = {name: attributes.pop(name, default) for name, default in piece.items() if name != PLACE}
         root = _substituted(self._only(piece, list(piece)), values)
@@ -147,5 +147,5 @@ class Layouts:
             slot = ET.SubElement(root, "Slot")
         # The children belong to whoever uses the piece, so they are expanded out there and only carried along.
         slot.tag = "Done"
-        slot.extend(self._expand_all(element, within))
-        return self._only(element, self._expand(root, within + (element.tag,)))
+        slot.extend(self._expand_all(element, depth))
+        return self._only(element, self._expand(root, depth + 1))

@@ -97,7 +97,8 @@ void Window::Open(const Engine::Options& options) {
                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   g_context = g_window ? SDL_GL_CreateContext(g_window) : nullptr;
   if (!g_context) {
-    throw StartError(std::string("OpenGL ES 3.0 is not available (") + SDL_GetError() + "): run tools/setup to install Mesa.");
+    throw StartError(std::string("OpenGL ES 3.0 is not available (") + SDL_GetError() +
+                     "): run tools/setup to install Mesa.");
   }
   SDL_SetWindowMinimumSize(g_window, kMinWidth, kMinHeight);
   SDL_GL_SetSwapInterval(g_offscreen ? 0 : 1);
@@ -177,8 +178,11 @@ void SyntheticInput::MovePointer(Vec2 position) {
 }
 
 void SyntheticInput::SetPointerDown(Vec2 position, bool down) {
-  SDL_Event event{.button = {.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT,
-                             .state = down, .x = ToWindow(position).x, .y = ToWindow(position).y}};
+  SDL_Event event{.button = {.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP,
+                             .button = SDL_BUTTON_LEFT,
+                             .state = down,
+                             .x = ToWindow(position).x,
+                             .y = ToWindow(position).y}};
   SDL_PushEvent(&event);
 }
 
@@ -188,7 +192,9 @@ void SyntheticInput::Wheel(float notches) {
 }
 
 bool SyntheticInput::SetKeyDown(const std::string& key, bool down) {
-  SDL_Event event{.key = {.type = down ? SDL_KEYDOWN : SDL_KEYUP, .state = down, .keysym = {.sym = SDL_GetKeyFromName(key.c_str())}}};
+  SDL_Event event{.key = {.type = down ? SDL_KEYDOWN : SDL_KEYUP,
+                          .state = down,
+                          .keysym = {.sym = SDL_GetKeyFromName(key.c_str())}}};
   return event.key.keysym.sym != SDLK_UNKNOWN && SDL_PushEvent(&event) > 0;
 }
 

@@ -25,7 +25,8 @@ struct Drawn {
 std::vector<Camera*> g_cameras;
 
 // The renderers outside canvases that a layer mask takes in.
-void CollectRenderers(const Node& node, const Mat4& above, const Rect& parentRect, uint32_t mask, std::vector<Drawn>& drawn) {
+void CollectRenderers(const Node& node, const Mat4& above, const Rect& parentRect, uint32_t mask,
+                      std::vector<Drawn>& drawn) {
   if (!node.IsActive() || node.InRole<Canvas>()) return;
   const Mat4 world = above * node.LocalMatrix(parentRect);
   for (const auto& component : node.components()) {
@@ -72,7 +73,8 @@ void Camera::OnCreate() { g_cameras.push_back(this); }
 void Camera::OnDestroy() { std::erase(g_cameras, this); }
 
 Ref<Camera> Camera::Main() {
-  const auto found = std::find_if(g_cameras.rbegin(), g_cameras.rend(), [](Camera* c) { return c->m_main && c->IsLive(); });
+  const auto found =
+      std::find_if(g_cameras.rbegin(), g_cameras.rend(), [](Camera* c) { return c->m_main && c->IsLive(); });
   return found == g_cameras.rend() ? nullptr : *found;
 }
 

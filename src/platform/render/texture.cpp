@@ -69,7 +69,8 @@ Bitmap Bitmap::Halved() const {
       constexpr uint32_t kEveryOther = 0x00FF00FF;
       uint32_t even = 0, odd = 0;
       for (int corner = 0; corner < 4; ++corner) {
-        const uint32_t pixel = pixels[std::min(y + corner / 2, height - 1) * width + std::min(x + corner % 2, width - 1)];
+        const uint32_t pixel =
+            pixels[std::min(y + corner / 2, height - 1) * width + std::min(x + corner % 2, width - 1)];
         even += pixel & kEveryOther;
         odd += pixel >> 8 & kEveryOther;
       }
@@ -81,9 +82,11 @@ Bitmap Bitmap::Halved() const {
 
 void Bitmap::SavePng(const std::string& file) const {
   std::vector<uint32_t> topFirst;
-  for (int y = height; y > 0; --y) topFirst.insert(topFirst.end(), pixels.begin() + (y - 1) * width, pixels.begin() + y * width);
+  for (int y = height; y > 0; --y)
+    topFirst.insert(topFirst.end(), pixels.begin() + (y - 1) * width, pixels.begin() + y * width);
   for (uint32_t& pixel : topFirst) pixel |= 0xFF000000;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(topFirst.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(topFirst.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
   const bool saved = surface && IMG_SavePNG(surface, file.c_str()) == 0;
   SDL_FreeSurface(surface);
   if (!saved) throw std::runtime_error("cannot write " + file + ": " + SDL_GetError());
@@ -163,7 +166,8 @@ Bitmap Sprite::Unpack() const {
 
 void Sprite::Allocate() {
   std::vector<Sprite*>& uploaded = Uploaded();
-  std::sort(uploaded.begin(), uploaded.end(), [](Sprite* a, Sprite* b) { return a->m_lastBoundFrame > b->m_lastBoundFrame; });
+  std::sort(uploaded.begin(), uploaded.end(),
+            [](Sprite* a, Sprite* b) { return a->m_lastBoundFrame > b->m_lastBoundFrame; });
   size_t total = ByteSize(*this);
   std::erase_if(uploaded, [&total](Sprite* sprite) {
     total += ByteSize(*sprite);

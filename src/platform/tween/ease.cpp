@@ -10,7 +10,10 @@ constexpr float kPi = std::numbers::pi_v<float>;
 float BounceOut(float t) {
   constexpr float kSteepness = 7.5625f, kSpan = 2.75f;
   const auto arc = [t](float center, float floor) { return kSteepness * std::pow(t - center / kSpan, 2.f) + floor; };
-  return t < 1 / kSpan ? arc(0, 0) : t < 2 / kSpan ? arc(1.5f, 0.75f) : t < 2.5f / kSpan ? arc(2.25f, 0.9375f) : arc(2.625f, 0.984375f);
+  return t < 1 / kSpan      ? arc(0, 0)
+         : t < 2 / kSpan    ? arc(1.5f, 0.75f)
+         : t < 2.5f / kSpan ? arc(2.25f, 0.9375f)
+                            : arc(2.625f, 0.984375f);
 }
 
 // The "in" curve of each family, in the order of the enumeration.

@@ -43,7 +43,9 @@ struct Tween::State {
 
   bool IsAlive() const { return !killed && target.Alive(); }
   float Length() const { return delay + duration * static_cast<float>(std::max(loops, 1)); }
-  float EasedTime(float time) const { return ease == Ease::Linear || duration <= 0 ? time : Eased(ease, time / duration) * duration; }
+  float EasedTime(float time) const {
+    return ease == Ease::Linear || duration <= 0 ? time : Eased(ease, time / duration) * duration;
+  }
   bool IsBackwards(int inCycle) const { return loop == Loop::Yoyo && inCycle % 2 == 1; }
 
   // Sets the values for a time within one cycle, without callbacks; only what has started is touched.
@@ -77,8 +79,10 @@ struct Tween::State {
     for (size_t i = 0; i < steps.size() && run == thisRun && IsAlive(); ++i) {
       const float local = EasedTime(time) - steps[i].at;
       if (local < 0) continue;
-      if (const auto tween = steps[i].tween) tween->Seek(time >= duration ? std::max(local, tween->Length()) : local);
-      else if (!std::exchange(steps[i].called, true)) Guarded(Action(steps[i].call));
+      if (const auto tween = steps[i].tween)
+        tween->Seek(time >= duration ? std::max(local, tween->Length()) : local);
+      else if (!std::exchange(steps[i].called, true))
+        Guarded(Action(steps[i].call));
     }
   }
 
@@ -142,15 +146,21 @@ Tween Tween::Launch(const Object* target, float seconds, std::function<std::func
 }
 
 Tween Tween::Move(Ref<Node> node, Vec3 to, float seconds) {
-  return Launch(&*node, seconds, Towards(to, [=] { return node->LocalPosition(); }, [=](Vec3 v) { node->SetLocalPosition(v); }));
+  return Launch(&*node, seconds,
+                Towards(
+                    to, [=] { return node->LocalPosition(); }, [=](Vec3 v) { node->SetLocalPosition(v); }));
 }
 
 Tween Tween::MoveAnchored(Ref<Node> node, Vec2 to, float seconds) {
-  return Launch(&*node, seconds, Towards(to, [=] { return node->Position(); }, [=](Vec2 v) { node->SetPosition(v.x, v.y); }));
+  return Launch(&*node, seconds,
+                Towards(
+                    to, [=] { return node->Position(); }, [=](Vec2 v) { node->SetPosition(v.x, v.y); }));
 }
 
 Tween Tween::MoveWorld(Ref<Node> node, Vec3 to, float seconds) {
-  return Launch(&*node, seconds, Towards(to, [=] { return node->WorldPosition(); }, [=](Vec3 v) { node->SetWorldPosition(v); }));
+  return Launch(&*node, seconds,
+                Towards(
+                    to, [=] { return node->WorldPosition(); }, [=](Vec3 v) { node->SetWorldPosition(v); }));
 }
 
 Tween Tween::MoveAxis(Ref<Node> node, int axis, float to, float seconds) {
@@ -159,41 +169,56 @@ Tween Tween::MoveAxis(Ref<Node> node, int axis, float to, float seconds) {
     position[axis] = value;
     node->SetLocalPosition(position);
   };
-  return Launch(&*node, seconds, Towards(to, [=] { return node->LocalPosition()[axis]; }, set));
+  return Launch(&*node, seconds,
+                Towards(
+                    to, [=] { return node->LocalPosition()[axis]; }, set));
 }
 
 Tween Tween::Scale(Ref<Node> node, Vec3 to, float seconds) {
-  return Launch(&*node, seconds, Towards(to, [=] { return node->Scale(); }, [=](Vec3 v) { node->SetScale(v); }));
+  return Launch(&*node, seconds,
+                Towards(
+                    to, [=] { return node->Scale(); }, [=](Vec3 v) { node->SetScale(v); }));
 }
 
 Tween Tween::Rotate(Ref<Node> node, Vec3 degrees, float seconds) {
-  return Launch(&*node, seconds, Towards(degrees, [=] { return node->Euler(); }, [=](Vec3 v) { node->SetEuler(v); }));
+  return Launch(&*node, seconds,
+                Towards(
+                    degrees, [=] { return node->Euler(); }, [=](Vec3 v) { node->SetEuler(v); }));
 }
 
 Tween Tween::Fade(Ref<Graphic> graphic, float alpha, float seconds) {
-  return Launch(&*graphic, seconds, Towards(alpha, [=] { return graphic->GetColor().a; }, [=](float v) { graphic->SetAlpha(v); }));
+  return Launch(&*graphic, seconds,
+                Towards(
+                    alpha, [=] { return graphic->GetColor().a; }, [=](float v) { graphic->SetAlpha(v); }));
 }
 
 Tween Tween::Fade(Ref<CanvasGroup> group, float alpha, float seconds) {
-  return Launch(&*group, seconds, Towards(alpha, [=] { return group->alpha; }, [=](float v) { group->alpha = v; }));
+  return Launch(&*group, seconds,
+                Towards(
+                    alpha, [=] { return group->alpha; }, [=](float v) { group->alpha = v; }));
 }
 
 Tween Tween::Value(const Object* target, float from, float to, float seconds, std::function<void(float)> set) {
-  return Launch(target, seconds, Towards(to, [from] { return from; }, std::move(set)));
+  return Launch(target, seconds,
+                Towards(
+                    to, [from] { return from; }, std::move(set)));
 }
 
 Tween Tween::ShakeScale(Ref<Node> node, Vec3 strength, float seconds, int swings) {
-  const auto swinging = Swinging(strength, swings, true, [=] { return node->Scale(); }, [=](Vec3 v) { node->SetScale(v); });
+  const auto swinging = Swinging(
+      strength, swings, true, [=] { return node->Scale(); }, [=](Vec3 v) { node->SetScale(v); });
   return Launch(&*node, seconds, swinging).SetEase(Ease::Linear);
 }
 
 Tween Tween::ShakePosition(Ref<Node> node, Vec3 strength, float seconds, int swings) {
-  const auto swinging = Swinging(strength, swings, true, [=] { return node->Position(); }, [=](Vec3 v) { node->SetPosition(v); });
+  const auto swinging = Swinging(
+      strength, swings, true, [=] { return node->Position(); }, [=](Vec3 v) { node->SetPosition(v); });
   return Launch(&*node, seconds, swinging).SetEase(Ease::Linear);
 }
 
 Tween Tween::PunchScale(Ref<Node> node, Vec3 strength, float seconds, int swings) {
-  const auto swinging = Swinging(strength, swings, false, [=] { return node->Scale(); }, [=](Vec3 v) { node->SetScale(v); });
+  const auto swinging = Swinging(
+      strength, swings, false, [=] { return node->Scale(); }, [=](Vec3 v) { node->SetScale(v); });
   return Launch(&*node, seconds, swinging).SetEase(Ease::Linear);
 }
 
@@ -238,9 +263,13 @@ Tween Tween::AppendCallback(Action call) const {
   return With([&](State& state) { InsertCallback(state.duration, std::move(call)); });
 }
 
-Tween Tween::SetEase(Ease ease) const { return With([=](State& state) { state.ease = ease; }); }
+Tween Tween::SetEase(Ease ease) const {
+  return With([=](State& state) { state.ease = ease; });
+}
 
-Tween Tween::SetDelay(float seconds) const { return With([=](State& state) { state.delay = seconds; }); }
+Tween Tween::SetDelay(float seconds) const {
+  return With([=](State& state) { state.delay = seconds; });
+}
 
 Tween Tween::SetLoops(int count, Loop kind) const {
   return With([=](State& state) {
@@ -249,15 +278,25 @@ Tween Tween::SetLoops(int count, Loop kind) const {
   });
 }
 
-Tween Tween::IgnoreTimeScale() const { return With([](State& state) { state.unscaled = true; }); }
+Tween Tween::IgnoreTimeScale() const {
+  return With([](State& state) { state.unscaled = true; });
+}
 
-Tween Tween::Keep() const { return With([](State& state) { state.keep = true; }); }
+Tween Tween::Keep() const {
+  return With([](State& state) { state.keep = true; });
+}
 
-Tween Tween::OnComplete(Action call) const { return With([&](State& state) { state.onComplete = std::move(call); }); }
+Tween Tween::OnComplete(Action call) const {
+  return With([&](State& state) { state.onComplete = std::move(call); });
+}
 
-Tween Tween::Pause() const { return With([](State& state) { state.paused = true; }); }
+Tween Tween::Pause() const {
+  return With([](State& state) { state.paused = true; });
+}
 
-Tween Tween::Play() const { return With([](State& state) { state.paused = false; }); }
+Tween Tween::Play() const {
+  return With([](State& state) { state.paused = false; });
+}
 
 Tween Tween::Rewind() const {
   return Pause().With([](State& state) {

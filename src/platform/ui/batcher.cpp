@@ -45,7 +45,8 @@ float DetailStep(float scale) { return scale < 0.87f ? 0.75f : scale < 1.3f ? 1 
 void SetScissor(const std::optional<Rect>& clip) {
   if (!clip) return glDisable(GL_SCISSOR_TEST);
   constexpr float kFarOff = 1e5;
-  const glm::ivec2 low(glm::round(glm::clamp(clip->min, -kFarOff, kFarOff))), high(glm::round(glm::clamp(clip->max, -kFarOff, kFarOff)));
+  const glm::ivec2 low(glm::round(glm::clamp(clip->min, -kFarOff, kFarOff))),
+      high(glm::round(glm::clamp(clip->max, -kFarOff, kFarOff)));
   glEnable(GL_SCISSOR_TEST);
   glScissor(low.x, low.y, std::max(high.x - low.x, 0), std::max(high.y - low.y, 0));
 }
@@ -83,7 +84,8 @@ void Batcher::AddRun(std::span<const UiQuad> quads, const Graphic& graphic, cons
   if (item.clip && !item.clip->Overlaps(bounds)) return;
   const bool cut = item.clip && item.clip->Intersection(bounds) != bounds;
   const bool plain = !graphic.material || &graphic.material->shader() == &g_default;
-  const Key key{quads[0].texture, plain || item.grey ? nullptr : graphic.material.get(), item.grey, cut ? item.clip : std::nullopt};
+  const Key key{quads[0].texture, plain || item.grey ? nullptr : graphic.material.get(), item.grey,
+                cut ? item.clip : std::nullopt};
   Batch& batch = BatchFor(key, bounds);
   batch.vertices.insert(batch.vertices.end(), m_vertices.begin(), m_vertices.end());
   batch.covered.push_back(bounds);
@@ -95,7 +97,9 @@ Batcher::Batch& Batcher::BatchFor(const Key& key, const Rect& bounds) {
   for (size_t i = m_used; i-- > 0;) {
     Batch& batch = m_batches[i];
     if (batch.key == key) earliest = &batch;
-    if (std::any_of(batch.covered.begin(), batch.covered.end(), [&](const Rect& other) { return other.Overlaps(bounds); })) break;
+    if (std::any_of(batch.covered.begin(), batch.covered.end(),
+                    [&](const Rect& other) { return other.Overlaps(bounds); }))
+      break;
   }
   if (earliest) return *earliest;
   if (m_used == m_batches.size()) m_batches.emplace_back();

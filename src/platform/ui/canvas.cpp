@@ -86,7 +86,8 @@ void CollectRoots(const Camera* camera, bool forDrawing, std::vector<CanvasItem>
   for (Canvas* canvas : Canvas::Roots()) {
     if (canvas->camera.Get() != camera) continue;
     Node& root = *canvas->node();
-    const CanvasItem above{.world = root.Parent()->WorldMatrix(), .rect = root.Parent()->LocalRect(), .pixelScale = root.Scale().y};
+    const CanvasItem above{
+        .world = root.Parent()->WorldMatrix(), .rect = root.Parent()->LocalRect(), .pixelScale = root.Scale().y};
     Collect(root, above, forDrawing, items);
   }
   SortByOrder(items.begin() + static_cast<ptrdiff_t>(first), items.end());
@@ -181,7 +182,8 @@ void DrawCanvases(const Camera* camera, Vec2 targetSize) {
     }
     for (const auto& component : item.node->components()) {
       // The widgets of a world canvas are among the items already.
-      if (component->role() != Renderer::kRole || !component->IsLive() || dynamic_cast<WorldCanvas*>(component.get())) continue;
+      if (component->role() != Renderer::kRole || !component->IsLive() || dynamic_cast<WorldCanvas*>(component.get()))
+        continue;
       g_batcher.Flush(projection);
       models.Add(static_cast<Renderer&>(*component), item);
     }

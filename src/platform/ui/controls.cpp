@@ -17,7 +17,9 @@ Button::Button() {
   onUp.Add(Forever(), [this] { m_pressed = false; });
 }
 
-Toggle::Toggle() { onClick.Add(Forever(), [this] { Tapped(); }); }
+Toggle::Toggle() {
+  onClick.Add(Forever(), [this] { Tapped(); });
+}
 
 void Toggle::Read(Attributes& attributes) {
   Button::Read(attributes);
@@ -51,7 +53,8 @@ void Toggle::ShowState() {
 
 std::vector<Ref<Toggle>> ToggleGroup::Toggles() const {
   std::vector<Ref<Toggle>> toggles = node()->GetAllInChildren<Toggle>();
-  std::erase_if(toggles, [this](const Ref<Toggle>& toggle) { return toggle->node()->GetInParents<ToggleGroup>().Get() != this; });
+  std::erase_if(
+      toggles, [this](const Ref<Toggle>& toggle) { return toggle->node()->GetInParents<ToggleGroup>().Get() != this; });
   return toggles;
 }
 
@@ -173,7 +176,8 @@ void InputField::OnKey(std::string_view key, bool control) {
   if (key == "Backspace" && m_caret > 0) return Replace(m_caret - 1, 1, {});
   if (key == "Delete") return Replace(m_caret, 1, {});
   if (key == "V" && control) return Replace(m_caret, 0, Window::ClipboardText());
-  if (key == "Return" || key == "Keypad Enter") return m_multiline ? Replace(m_caret, 0, "\n") : EventSystem::SetFocus(nullptr);
+  if (key == "Return" || key == "Keypad Enter")
+    return m_multiline ? Replace(m_caret, 0, "\n") : EventSystem::SetFocus(nullptr);
   if (key == "Left" && m_caret > 0) --m_caret;
   if (key == "Right" && m_caret < length) ++m_caret;
   if (key == "Home") m_caret = 0;
@@ -213,7 +217,8 @@ void InputField::Show() {
   const std::string_view upToCaret = FirstCharacters(shown, m_caret + CountCharacters(m_composing));
   size_t start = 0;
   m_firstShown = 0;
-  for (const float room = content->node()->Size().x - content->FontSize(); m_editing && !m_multiline && start < upToCaret.size(); ++m_firstShown) {
+  for (const float room = content->node()->Size().x - content->FontSize();
+       m_editing && !m_multiline && start < upToCaret.size(); ++m_firstShown) {
     content->SetText(std::string(upToCaret.substr(start)));
     if (content->PreferredWidth() <= room) break;
     NextCharacter(shown, start);

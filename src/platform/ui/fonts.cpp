@@ -80,7 +80,8 @@ void ShapeRun(std::u32string_view text, int fontIndex, std::span<Shaped> glyphs)
   hb_buffer_t* buffer = TheLibrary().buffer;
   hb_buffer_clear_contents(buffer);
   hb_buffer_set_cluster_level(buffer, HB_BUFFER_CLUSTER_LEVEL_CHARACTERS);
-  hb_buffer_add_codepoints(buffer, reinterpret_cast<const hb_codepoint_t*>(text.data()), static_cast<int>(text.size()), 0, -1);
+  hb_buffer_add_codepoints(buffer, reinterpret_cast<const hb_codepoint_t*>(text.data()), static_cast<int>(text.size()),
+                           0, -1);
   hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
   hb_buffer_guess_segment_properties(buffer);
   // Ligatures would leave characters without a glyph of their own, and so without a place for the caret.
@@ -94,7 +95,8 @@ void ShapeRun(std::u32string_view text, int fontIndex, std::span<Shaped> glyphs)
   const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
   const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer, nullptr);
   for (unsigned i = count; i-- > 0;) {
-    glyphs[infos[i].cluster] = {fontIndex, infos[i].codepoint, static_cast<float>(places[i].x_advance) / font.unitsPerEm,
+    glyphs[infos[i].cluster] = {fontIndex, infos[i].codepoint,
+                                static_cast<float>(places[i].x_advance) / font.unitsPerEm,
                                 Vec2(places[i].x_offset, places[i].y_offset) / font.unitsPerEm};
   }
 }
@@ -106,7 +108,8 @@ GlyphPicture Place(const FT_BitmapGlyphRec& glyph) {
   Bitmap bitmap{width + 2, height + 2, std::vector<uint32_t>((width + 2) * (height + 2))};
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      bitmap.pixels[(height - y) * bitmap.width + x + 1] = glyph.bitmap.buffer[y * glyph.bitmap.pitch + x] * 0x01010101u;
+      bitmap.pixels[(height - y) * bitmap.width + x + 1] =
+          glyph.bitmap.buffer[y * glyph.bitmap.pitch + x] * 0x01010101u;
     }
   }
   const Vec2 corner(glyph.left - 1, glyph.top - height - 1);
@@ -116,9 +119,11 @@ GlyphPicture Place(const FT_BitmapGlyphRec& glyph) {
 GlyphPicture Rasterise(const Shaped& shaped, int size, FT_Fixed outline) {
   FT_Face face = Open(shaped.font).face;
   FT_Glyph glyph = nullptr;
-  if (FT_Set_Pixel_Sizes(face, 0, size) || FT_Load_Glyph(face, shaped.glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP)) return {};
+  if (FT_Set_Pixel_Sizes(face, 0, size) || FT_Load_Glyph(face, shaped.glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP))
+    return {};
   if (shaped.font == kFallback) {
-    FT_Outline_Embolden(&face->glyph->outline, std::lround(static_cast<float>(size) * kFallbackThickening * kSubpixels));
+    FT_Outline_Embolden(&face->glyph->outline,
+                        std::lround(static_cast<float>(size) * kFallbackThickening * kSubpixels));
   }
   if (FT_Get_Glyph(face->glyph, &glyph)) return {};
   if (outline > 0) {

@@ -6,7 +6,8 @@ COMPONENT(RawImage);
 namespace {
 
 // Adds the part of a textured rectangle that lies within `visible`.
-void AddCut(std::vector<UiQuad>& quads, const Rect& rect, const TextureRegion& region, const Rect& visible, Color color) {
+void AddCut(std::vector<UiQuad>& quads, const Rect& rect, const TextureRegion& region, const Rect& visible,
+            Color color) {
   const Rect part = rect.Intersection(visible);
   if (!(part.Size().x > 0 && part.Size().y > 0)) return;
   const auto uvAt = [&](Vec2 point) { return region.uv.min + (point - rect.min) / rect.Size() * region.uv.Size(); };

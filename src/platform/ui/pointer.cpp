@@ -52,7 +52,8 @@ bool GroupsAllow(Ref<Node> node) {
 
 // What ends a press, a drag or a hover is sent even to a target that has stopped being interactable meanwhile.
 void Send(Ref<Node> node, SignalOf signal, const PointerEvent& event) {
-  const bool ends = signal == &PointerTarget::onUp || signal == &PointerTarget::onEndDrag || signal == &PointerTarget::onExit;
+  const bool ends =
+      signal == &PointerTarget::onUp || signal == &PointerTarget::onEndDrag || signal == &PointerTarget::onExit;
   if (!node || !(ends || GroupsAllow(node))) return;
   for (size_t i = 0; i < node->components().size(); ++i) {
     Component& component = *node->components()[i];
@@ -64,7 +65,8 @@ void Send(Ref<Node> node, SignalOf signal, const PointerEvent& event) {
 
 bool ModelIsHit(const Node& node, const Ray& ray) {
   return std::any_of(node.components().begin(), node.components().end(), [&ray](const auto& component) {
-    return component->role() == Renderer::kRole && component->IsLive() && static_cast<Renderer&>(*component).Intersect(ray);
+    return component->role() == Renderer::kRole && component->IsLive() &&
+           static_cast<Renderer&>(*component).Intersect(ray);
   });
 }
 
@@ -82,7 +84,8 @@ bool IsHit(const CanvasItem& item, Vec2 position) {
 
 void FindHit(Vec2 position) {
   g_event.delta = position - std::exchange(g_event.position, position);
-  const std::vector<Ref<Node>> hits = EventSystem::IsLocked() ? std::vector<Ref<Node>>{} : EventSystem::HitTest(position);
+  const std::vector<Ref<Node>> hits =
+      EventSystem::IsLocked() ? std::vector<Ref<Node>>{} : EventSystem::HitTest(position);
   g_event.hit = hits.empty() ? nullptr : hits.front();
 }
 
@@ -100,7 +103,8 @@ void FollowHover() {
 
 void BeginDrag(Vec2 direction) {
   g_mayStartDrag = false;
-  g_event.dragged = NearestTaker(g_pressHit, [direction](const PointerTarget& target) { return target.TakesDrag(direction); });
+  g_event.dragged =
+      NearestTaker(g_pressHit, [direction](const PointerTarget& target) { return target.TakesDrag(direction); });
   if (!g_event.dragged) return;
   if (g_event.dragged != g_event.pressed) Send(std::exchange(g_event.pressed, nullptr), &PointerTarget::onUp, g_event);
   Send(g_event.dragged, &PointerTarget::onBeginDrag, g_event);
@@ -111,8 +115,11 @@ void Press() {
   g_pressHit = g_event.hit;
   g_mayStartDrag = true;
   g_event.pressed = EventSystem::PressTaker(g_event.hit);
-  const auto focusable = [](const PointerTarget& target) { return target.IsInteractable() && (target.onSelect || target.onUpdateSelect); };
-  EventSystem::SetFocus(g_event.pressed && GroupsAllow(g_event.pressed) ? TargetOn(*g_event.pressed, focusable) : nullptr);
+  const auto focusable = [](const PointerTarget& target) {
+    return target.IsInteractable() && (target.onSelect || target.onUpdateSelect);
+  };
+  EventSystem::SetFocus(g_event.pressed && GroupsAllow(g_event.pressed) ? TargetOn(*g_event.pressed, focusable)
+                                                                        : nullptr);
   Send(g_event.pressed, &PointerTarget::onDown, g_event);
 }
 

@@ -69,7 +69,8 @@ void ScrollView::ScrollTo(Vec2 offset) {
 
 void ScrollView::Reveal(const Node& target) {
   const Rect view = node()->LocalRect(), world = target.WorldRect();
-  const Vec2 low = Vec2(node()->ToLocal({world.min, 0})) - view.min, high = Vec2(node()->ToLocal({world.max, 0})) - view.max;
+  const Vec2 low = Vec2(node()->ToLocal({world.min, 0})) - view.min,
+             high = Vec2(node()->ToLocal({world.max, 0})) - view.max;
   const Vec2 shift = (glm::min(low, 0.f) + glm::max(high, 0.f)) * m_axes;
   if (glm::length(shift) > 1) ScrollTo(Offset() + Vec2(shift.x, -shift.y));
 }

@@ -30,7 +30,8 @@ UiQuad GlyphQuad(const TextBlock::Character& character, float shrink, float outl
   const int pixels = std::max(1, static_cast<int>(std::lround(size * pixelScale)));
   const Fonts::GlyphPicture& picture = Fonts::Picture(character.shape, pixels, outline * shrink * pixelScale);
   const Vec2 pen = character.pen + character.shape.offset * size;
-  UiQuad quad = UiQuad::Of({pen + picture.rect.min / pixelScale, pen + picture.rect.max / pixelScale}, picture.region, color);
+  UiQuad quad =
+      UiQuad::Of({pen + picture.rect.min / pixelScale, pen + picture.rect.max / pixelScale}, picture.region, color);
   quad.snaps = true;
   return quad;
 }
@@ -132,7 +133,8 @@ bool Text::Fits() { return m_mayCut || !FittedBlock(node()->LocalRect()).ellipsi
 
 bool Text::LacksGlyphs() {
   const auto& characters = Block().characters;
-  return std::any_of(characters.begin(), characters.end(), [](const auto& character) { return character.shape.glyph == 0; });
+  return std::any_of(characters.begin(), characters.end(),
+                     [](const auto& character) { return character.shape.glyph == 0; });
 }
 
 Rect Text::CaretAt(size_t offset) {

@@ -80,7 +80,8 @@ TextBlock::TextBlock(const std::string& text, bool rich, float fontSize, int wei
   std::vector<char> breaks(codes.size());
   [[maybe_unused]] static const bool ready = (init_linebreak(), true);
   set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(codes.data()), codes.size(), "", breaks.data());
-  std::replace_if(codes.begin(), codes.end(), [](char32_t code) { return code == '\n' || code == kObjectMark; }, U' ');
+  std::replace_if(
+      codes.begin(), codes.end(), [](char32_t code) { return code == '\n' || code == kObjectMark; }, U' ');
   std::vector<Fonts::Shaped> shapes(codes.size());
   Fonts::Shape(codes, weight, shapes);
   for (size_t i = 0; i < characters.size(); ++i) {
@@ -153,7 +154,8 @@ Vec2 TextBlock::Break(float width, float newShrink) {
 
 Vec2 TextBlock::Extent() const {
   Vec2 extent(0, lines.back().size * kLineHeight * (1 - m_lineSpacing));
-  for (const Line& line : lines) extent = {std::max(extent.x, line.width), extent.y + line.size * kLineHeight * m_lineSpacing};
+  for (const Line& line : lines)
+    extent = {std::max(extent.x, line.width), extent.y + line.size * kLineHeight * m_lineSpacing};
   return extent;
 }
 
