@@ -24,7 +24,7 @@ _NAMED = {
     "FriendReward": {"Item": "Item.ItemId"},
     "GemStone": {TEXT: "Name", SPRITE: "Icon", "Item": "UpId1 RefreshItemId2 DecomposeId2", "GemStone": "NextId1"},
     "GroupAdd": {TEXT: "Name Dec1 Dec2 Add.AttrType", SPRITE: "Icon"},
-    "GroupIcon": {SPRITE: "GroupIconPath ProphetTreeGroupIconPath"},
+    "GroupIcon": {PATH: "GroupIconPath ProphetTreeGroupIconPath"},
     "GuildBoss": {SPRITE: "Icon", "EnemyGroup": "EnemyGroupId", "MapDes": "MapId", "GuildBoss": "NextId",
                   "Item": "OnceDrop1 OnceDrop2 FinalKillDrop1 FinalKillDrop2 FinalDrop.GoldId FinalDrop.Coin"},
     "GuildIcon": {SPRITE: "Icon"},
@@ -36,8 +36,8 @@ _NAMED = {
              "Hero": "NextId", "HeroFormula": "FormulaID", "GroupIcon": "Group", "JobIcon": "Job", "StarIcon": "Star"},
     "HeroFormula": {"Hero": "NextHeroId Formula.HeroId"},
     "Item": {TEXT: "Name Explain1 Explain2", SPRITE: "Icon", "ItemIcon": "Quality", "Hero": "HeroId"},
-    "ItemIcon": {SPRITE: "ItemBgPath ItemFramPath"},
-    "JobIcon": {SPRITE: "JobIconPath"},
+    "ItemIcon": {PATH: "ItemBgPath ItemFramPath"},
+    "JobIcon": {PATH: "JobIconPath"},
     "LoadingTips": {TEXT: "ID"},
     "MapDes": {PATH: "FightMap FightMapHD ForeFightMap ForeFightMapHD"},
     "MapDrop": {"Item": "Item"},
@@ -56,7 +56,7 @@ _NAMED = {
     "Tower": {"EnemyGroup": "EnemyGroupId", "Item": "ItemId", "MapDes": "MapId"},
     "Turntable": {"Item": "ItemId"},
     "Vip": {TEXT: "Text", SPRITE: "Icon", "Item": "VipRewards.VipRewards"},
-    "VIPIcon": {SPRITE: "VIPIconPath VIPIconRechargePath"},
+    "VIPIcon": {PATH: "VIPIconPath VIPIconRechargePath"},
 }
 _ASSET_PATHS = {SPRITE: sprite_path, PREFAB: "Assets/{}.prefab".format, PATH: str}
 _FAULTS_SHOWN = 20

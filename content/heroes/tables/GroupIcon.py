@@ -6,5 +6,6 @@ import roster
 
 def rows():
     """One row per camp, that of the monsters included."""
-    return [{"ID": camp, "GroupIconPath": f"Badges/camp_{camp}", "ProphetTreeGroupIconPath": f"Badges/crest_{camp}"}
+    return [{"ID": camp, "GroupIconPath": f"Assets/ArtRes/UI/Badges/camp_{camp}.png",
+             "ProphetTreeGroupIconPath": f"Assets/ArtRes/UI/Badges/crest_{camp}.png"}
             for camp in (*roster.CAMPS, heroes.WILD_CAMP)]

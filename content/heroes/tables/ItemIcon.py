@@ -5,5 +5,6 @@ import items
 
 def rows():
     """One row per quality."""
-    return [{"ID": quality, "ItemBgPath": f"Frames/back_{quality}", "ItemFramPath": f"Frames/rim_{quality}"}
+    return [{"ID": quality, "ItemBgPath": f"Assets/ArtRes/UI/Frames/back_{quality}.png",
+             "ItemFramPath": f"Assets/ArtRes/UI/Frames/rim_{quality}.png"}
             for quality in items.QUALITIES]

@@ -5,4 +5,5 @@ import roster
 
 def rows():
     """One row per career."""
-    return [{"ID": career, "JobIconPath": f"Badges/career_{career}"} for career in roster.CAREERS]
+    return [{"ID": career, "JobIconPath": f"Assets/ArtRes/UI/Badges/career_{career}.png"}
+            for career in roster.CAREERS]
