@@ -1,6 +1,5 @@
 // Runs the stand-in inside the journey's process, on its virtual clock, and offers the steps that speak to it.
 #include <memory>
-#include <thread>
 
 #include "journey/steps.h"
 #include "net/json_ext.h"
@@ -8,7 +7,6 @@
 #include "platform/os/files.h"
 #include "platform/os/host.h"
 #include "platform/os/log.h"
-#include "platform/os/web_request.h"
 #include "standin/standin.h"
 #include "standin/steps.h"
 
@@ -41,7 +39,6 @@ void FinishExchanges() {
     if (frames == kMostTimelessFrames) throw StepFailure("the client and the stand-in never stop talking");
     Engine::Step(0);
   }
-  while (WebRequest::PollAll() > 0) std::this_thread::yield();
 }
 
 const Preparation kPreparation([](Driver& driver) {
