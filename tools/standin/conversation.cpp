@@ -68,9 +68,15 @@ Messages StandIn::ServeGame(Connection& connection, const JsonData& request) {
 Messages StandIn::EnterGame(Connection& connection, const JsonData& request) {
   const std::optional<JsonData> account = AccountWithCookie(m_store, request["cookie"].String());
   Require(account.has_value(), kBadCookie);
-  const JsonData player = m_store.PlayerOf(*account, connection.door->serverId, m_veteran);
-  const Messages state = Enter(player);
-  connection.player.emplace(player);
+  Messages state;
+  try {
+    const JsonData player = m_store.PlayerOf(*account, connection.door->serverId, m_veteran);
+    state = Enter(player);
+    connection.player.emplace(player);
+  } catch (const Refusal& refusal) {
+    // Nothing was asked that could be refused, so this is a feature's mistake.
+    throw std::logic_error(fmt::format("an OnCreate or OnEnter hook refused with code {}", refusal.code));
+  }
 
   // Swapping the launch server's two arrays is enough to show that the client follows the change.
   const Keys keys = {kGameKeys.receive, kGameKeys.send};
