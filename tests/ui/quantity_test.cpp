@@ -12,8 +12,8 @@ TEST(CountRange, ReadsWhatIsTypedIntoItsBounds) {
     const char* text;
     int64_t count;
   } cases[] = {
-      {{0, 5}, "3", 3},  {{0, 5}, "9", 5}, {{0, 5}, "many", 0},       {{0, 5}, "-2", 0},
-      {{1, 3}, "", 1},   {{1, 3}, "0", 1}, {{.mostTyped = 5}, "9", 5}, {{}, "99999999999999999999", 0},
+      {{0, 5}, "3", 3}, {{0, 5}, "9", 5}, {{0, 5}, "many", 0},        {{0, 5}, "-2", 0},
+      {{1, 3}, "", 1},  {{1, 3}, "0", 1}, {{.mostTyped = 5}, "9", 5}, {{}, "99999999999999999999", 0},
   };
   for (const auto& [range, text, count] : cases) EXPECT_EQ(range.Typed(text), count) << text;
 }

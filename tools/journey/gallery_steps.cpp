@@ -209,7 +209,8 @@ class DialogGallery final : public Gallery, public HeroOnShow {
     const std::string ticket = QualityName(Item(kTicket)->Name, Item(kTicket)->Quality);
     Add("Sell", [=] { ItemDealTips::ShowTip(ticket, "Sell", kTicket, 5, kGoldItemId, true, false, deal); });
     Add("Compose", [=] { ItemDealTips::ShowTip("Compose", "Compose", kChip, 35, 0, false, true, deal); });
-    Add("Tickets", [=] { ItemDealTips::ShowBuyCrystalTicketTip(ticket, "Buy", kTicket, 1, kDiamondItemId, true, deal); });
+    Add("Tickets",
+        [=] { ItemDealTips::ShowBuyCrystalTicketTip(ticket, "Buy", kTicket, 1, kDiamondItemId, true, deal); });
     Add("Attempts", [=] { ItemDealNoItem::SetDealTip("Attempts", "Buy", 1, 2000000000, 2, 3, 250, 0, times); });
     Add("MopUp", [=] { ItemDealNoItem::SetDealTip("Mop up", "OK", 8, 0, kStamina, 8, 8, 2, times); });
     Add("ForGold", [this] { ItemBuyBox::ShowTip("Merchant", "Buy", kSword, 1, 45000, kGoldItemId, Report("buy")); });
@@ -259,6 +260,7 @@ COMPONENT(DialogGallery);
 
 const StepKind kGallery("gallery", [](Driver& driver, const Words& words) {
   driver.Run("showroom");
+  driver.Run("shown First");
   SetUpPlayer();
   OpenLayout(words.Text(0) + "Gallery");
   driver.Run("shown Result");

@@ -8,6 +8,8 @@ namespace {
 
 // Long enough for a pop-up to finish opening.
 constexpr float kSettleSeconds = 0.45f;
+// So near the edge of the screen that no pop-up reaches there.
+constexpr float kEdgePixels = 2;
 
 Vec2 AwaitCenter(Driver& driver, const std::string& query) {
   driver.Await([&] { return FindWidget(query) ? "" : query + " is not on the screen"; });
@@ -19,6 +21,12 @@ void PressKey(Driver& driver, const std::string& key) {
     if (!SyntheticInput::SetKeyDown(key, down)) throw StepFailure("there is no key " + key);
     driver.Frame();
   }
+}
+
+void SetPointer(Driver& driver, Vec2 point, bool down) {
+  SyntheticInput::MovePointer(point);
+  SyntheticInput::SetPointerDown(point, down);
+  driver.Frame();
 }
 
 void Type(Driver& driver, const Words& words) {
@@ -81,6 +89,12 @@ const StepKind kSteps[] = {
     {"size", [](Driver&, const Words& words) { Engine::Resize(words.Int(0), words.Int(1)); }},
     {"tap", [](Driver& driver, const Words& words) { TapAt(driver, Reach(driver, words.Text(0))); }},
     {"hold", [](Driver& driver, const Words& words) { TapAt(driver, Reach(driver, words.Text(0)), words.Float(1)); }},
+    {"press", [](Driver& driver, const Words& words) { SetPointer(driver, Reach(driver, words.Text(0)), true); }},
+    {"release", [](Driver& driver, const Words&) { SetPointer(driver, Input::PointerPosition(), false); }},
+    {"dismiss",
+     [](Driver& driver, const Words&) {
+       TapAt(driver, {kEdgePixels, Screen::Size().y / 2});
+     }},
     {"drag",
      [](Driver& driver, const Words& words) {
        const Vec2 from = Reach(driver, words.Text(0));
