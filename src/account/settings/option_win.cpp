@@ -5,7 +5,7 @@
 #include "core/global.h"
 #include "core/sound_manager.h"
 #include "core/state/player_data.h"
-#include "resources/load_manager.h"
+#include "ui/cells/list_cells.h"
 
 namespace {
 
@@ -55,8 +55,7 @@ class UI_OptionWin final : public Component {
   }
 
   void SetAccountInfo() {
-    LoadManager::SetHeroHeadIcon(m_AccountHead, Player().m_headTabId);
-    m_AccountLevel->SetNumber(Player().m_level);
+    m_AccountHead->Show(Player().m_headTabId, Player().m_level);
     m_PlayerName->SetText(Player().m_name);
     RefreshWin();
   }
@@ -68,8 +67,7 @@ class UI_OptionWin final : public Component {
     m_PlayerEmailInfo->SetText(sdk.IsGuest() ? "" : sdk.m_account);
   }
 
-  WIDGET(Image, m_AccountHead);
-  WIDGET(Text, m_AccountLevel);
+  WIDGET(PlayerHead, m_AccountHead);
   WIDGET(Text, m_PlayerName);
   WIDGET(Text, m_PlayerEmailInfo);
   WIDGET(Button, m_RegisterAccountBtn);

@@ -4,7 +4,7 @@
 #include "core/game_data.h"
 #include "core/game_manager.h"
 #include "core/state/player_data.h"
-#include "resources/load_manager.h"
+#include "ui/cells/list_cells.h"
 #include "ui/form.h"
 
 std::vector<int> SortServerList(const GameData& data) {
@@ -54,8 +54,7 @@ class UI_ServerItem final : public Component {
   }
 
   void ShowRole(int head, int level, const std::string& name) {
-    LoadManager::SetHeroHeadIcon(m_AccountHead, head);
-    m_AccountLevel->SetNumber(level);
+    m_AccountHead->Show(head, level);
     m_AccountName->SetText(name);
   }
 
@@ -64,8 +63,7 @@ class UI_ServerItem final : public Component {
   WIDGET(Node, m_ServerNewSign);
   WIDGET(Node, m_Light);
   WIDGET(Node, m_AccObj);
-  WIDGET(Image, m_AccountHead);
-  WIDGET(Text, m_AccountLevel);
+  WIDGET(PlayerHead, m_AccountHead);
   WIDGET(Text, m_AccountName);
   int m_serverId = 0;
 };
