@@ -103,7 +103,7 @@ class Layouts:
 
     def _expand(self, element, depth):
         """The plain elements that `element` stands for. `depth` counts the pieces and templates around it."""
-        if depth > _MAX_NESTING:
+        if depth > _MAX_NESTING and (element.tag == "Use" or element.tag in self.pieces):
             _fail(element, "it contains itself")
         attributes = self._styled(element)
         if not _holds(attributes.pop("if", "true")) or _holds(attributes.pop("unless", "false")):

@@ -1,0 +1,118 @@
+#include "platform/assets/bundle.h"
+#include "platform/assets/json_reader.h"
+#include "platform/audio/audio.h"
+#include "platform/os/files.h"
+#include "platform/os/host.h"
+#include "platform/os/socket.h"
+#include "platform/os/stores.h"
+#include "platform/os/web_request.h"
+#include "support/scene_test.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+constexpr const char* kSprite = "Assets/ArtRes/UI/Kit/close.png";
+
+using Assets = SceneTest;
+
+TEST_F(Assets, OutliveTheirBundleAndResolveOnlyInsideIt) {
+  auto bundle = Bundle::Open(Host::PackageFolder() / "ui/kit");
+  const auto sprite = bundle->Load<Sprite>(kSprite);
+  EXPECT_FALSE(bundle->Load<Prefab>(kSprite));
+  EXPECT_FALSE(bundle->Load<Asset>((Host::PackageFolder() / "GameConfig").string()));
+  bundle.reset();
+  EXPECT_EQ(sprite->name, "close");
+  EXPECT_FALSE(Bundle::Find<Sprite>(kSprite));
+}
+
+TEST_F(Assets, DamagedBytesGiveAnErrorThatNamesTheFile) {
+  std::string bytes = *Files::Read(Host::PackageFolder() / "ui/kit");
+  EXPECT_THAT([&] { Bundle::FromBytes(bytes.substr(0, bytes.size() / 2), "half"); },
+              testing::ThrowsMessage<BundleError>(HasSubstr("half")));
+  bytes[bytes.find(kSprite) + 200] ^= 0x55;
+  EXPECT_FALSE(Bundle::FromBytes(bytes, "flipped")->Load<Sprite>(kSprite));
+  EXPECT_THAT(errors, testing::ElementsAre(HasSubstr(kSprite)));
+
+  // A 2 x 1 picture, then its runs.
+  const std::string head("LKTX\2\0\1\0\0\0\0\0\0\0\0\0", 16);
+  EXPECT_NO_THROW(Sprite::Decode(head + "\x04rgba\x05", ""));
+  for (const char* runs :
+       {"", "\x09", "\x04rgba", "\x04rgba\x09", "\x08rgba", "\x04rgba\x06", "\xff\xff\xff\xff\xff\xff"}) {
+    EXPECT_THROW(Sprite::Decode(head + runs, ""), std::runtime_error);
+  }
+}
+
+TEST_F(Assets, JsonFaultsNameTheirLine) {
+  const auto readAll = [](const std::string& text) {
+    for (JsonReader reader(text); reader.Next() != JsonToken::End;) continue;
+  };
+  readAll("/* a\n*/ {'it\\'s': \"// no comment\", 'b': [1, 2e3]} // end");
+  for (const std::string& text :
+       {std::string("/*\n*/ {\"a\" 1}"), std::string("[1,\n'open"), "\n" + std::string(65, '[')}) {
+    EXPECT_THAT([&] { readAll(text); }, testing::ThrowsMessage<JsonSyntaxError>(HasSubstr("line 2"))) << text;
+  }
+}
+
+TEST_F(Assets, AClipEndsAfterItsLengthWithoutADevice) {
+  const Ref<AudioSource> source = Node::Create("sound")->Add<AudioSource>();
+  source->clip = LoadShipped<AudioClip>("Assets/ArtRes/Sound/win.wav");
+  source->pitch = 2;
+  source->Play();
+  Pass(source->clip->Length() / 2 - 0.05f);
+  EXPECT_TRUE(source->IsPlaying());
+  Pass(0.1f);
+  EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST(Host, OpensAndFetchesOnlyWebAddresses) {
+  std::vector<std::string> opened;
+  Host::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+  for (const char* url : {"file:///etc/passwd", "-x http://a", "http://a\nb", "", "HTTPS://a/?b=$(c)", "market://d"})
+    Host::OpenUrl(url);
+  Host::SetUrlOpener(nullptr);
+  EXPECT_THAT(opened, testing::ElementsAre("HTTPS://a/?b=$(c)", "market://d"));
+
+  WebRequest request("file://" + (Host::PackageFolder() / "GameConfig").string());
+  while (!request.IsDone()) WebRequest::PollAll();
+  EXPECT_NE(request.Error(), "");
+  EXPECT_EQ(request.Body(), "");
+}
+
+TEST(Host, ARefusedConnectFailsAndAClosedPeerRaisesNoSignal) {
+  auto listener = std::make_optional<Listener>(0);
+  const int port = listener->Port();
+  const auto connect = [port](Socket& socket) {
+    Socket::Status status = socket.Connect("127.0.0.1", port);
+    while (status == Socket::Status::Pending) status = socket.PollConnect();
+    return status;
+  };
+  Socket socket;
+  ASSERT_EQ(connect(socket), Socket::Status::Done);
+  listener.reset();
+  while (socket.Send("unread").status != Socket::Status::Failed) continue;
+  EXPECT_EQ(socket.Send("again").status, Socket::Status::Failed);
+  EXPECT_EQ(connect(socket), Socket::Status::Failed);
+}
+
+TEST(Host, StoresSurviveARestartAndDamage) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("lanternkeep-stores-" + ToHex(Digest::RandomBytes(8)));
+  Host::SetDataFolder(folder);
+  ProtectedStore::UseFileOnly();
+  SettingsStore::SetString("name", "a \"b\"\n");
+  SettingsStore::Save();
+  ProtectedStore::Set("pwd", "secret");
+  SettingsStore::Forget();
+  ProtectedStore::Forget();
+  EXPECT_EQ(SettingsStore::GetString("name"), "a \"b\"\n");
+  EXPECT_EQ(ProtectedStore::Get("pwd"), "secret");
+  EXPECT_EQ(fs::status(folder / "credentials.json").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+  ASSERT_TRUE(Files::Write(folder / "settings.json", "{\"name\": [\xff"));
+  SettingsStore::Forget();
+  EXPECT_EQ(SettingsStore::GetInt("name", 7), 7);
+  fs::remove_all(folder);
+}
+
+}  // namespace
