@@ -26,23 +26,23 @@ struct ShowroomPlayer final : Component {
   PlayerData data;
 };
 
-void PutFloorInPlaceOfCity() {
+void PutInPlaceOfCity(const std::string& layout) {
   std::vector<UIFormData> rows = TableWrapper<UIFormData>::GetDictionary();
   std::erase_if(rows, [](const UIFormData& row) { return row.ID == kCity; });
   UIFormData& floor = rows.emplace_back();
   floor._id = floor.ID = kCity;
-  floor.Path = "Prefabs/UI/ShowroomFloor";
+  floor.Path = "Prefabs/UI/" + layout;
   TableWrapper<UIFormData>::Install(std::move(rows));
 }
 
-Task<> OpenShowroom() {
+Task<> OpenShowroom(std::string floor) {
   GameManager::LoadSettings();
   GlobalUI::Active->node()->Add<ShowroomPlayer>();
   ABManager::Init(ABVersionHelper::CheckNewPackage(), kCachedBundles, kBundlesReleasedAtOnce);
   ABVersionHelper::Init();
   if (!co_await TableManager::FirstLoadTables() || !co_await TableManager::LoadTables()) co_return;
   Text::SetTranslator([](int id) { return Global::GetString(id); });
-  PutFloorInPlaceOfCity();
+  PutInPlaceOfCity(floor);
   co_await GlobalUI::Active->Preload();
   co_await GlobalUI::Active->PreloadTutorial();
   UIManager::ShowMainUI(UIFormConst::MainUIPanel);
@@ -62,10 +62,10 @@ Arg ToArg(const JsonData& value) {
   return text.starts_with('@') ? Arg(NamedAction(text.substr(1))) : Arg(text);
 }
 
-const StepKind kShowroom("showroom", [](Driver& driver, const Words&) {
+const StepKind kShowroom("showroom", [](Driver& driver, const Words& words) {
   driver.options.scene = "Showroom";
   driver.Await([] { return GlobalUI::Active ? "" : "the scene did not open"; });
-  GlobalUI::Active->StartRoutine(OpenShowroom());
+  GlobalUI::Active->StartRoutine(OpenShowroom(words.Count() > 0 ? words.Text(0) : "ShowroomFloor"));
   driver.Run("form MainUIPanel");
 });
 
