@@ -48,9 +48,15 @@ const std::vector<UiQuad>& Graphic::Mesh(const Rect& rect, float pixelScale) {
     m_meshScale = pixelScale;
     m_mesh.clear();
     BuildMesh(m_mesh, rect, pixelScale);
+    m_modifier(m_mesh);
     m_meshDirty = false;
   }
   return m_mesh;
+}
+
+void Graphic::SetMeshModifier(Callback<std::vector<UiQuad>&> modifier) {
+  m_modifier = std::move(modifier);
+  MarkMeshDirty();
 }
 
 void Image::Read(Attributes& attributes) {

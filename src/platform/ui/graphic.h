@@ -40,6 +40,8 @@ class Graphic : public Sized {
 
   // Its quads in the node's space; alpha is left to the drawing. `pixelScale` is the screen pixels of one unit.
   const std::vector<UiQuad>& Mesh(const Rect& rect, float pixelScale);
+  // Lets another component change the quads after each build.
+  void SetMeshModifier(Callback<std::vector<UiQuad>&> modifier);
   float Preferred(int, float) override { return 0; }
   void Read(Attributes& attributes) override { attributes.Read("color", m_color); }
 
@@ -54,6 +56,7 @@ class Graphic : public Sized {
 
  private:
   Color m_color;
+  Callback<std::vector<UiQuad>&> m_modifier;
   std::vector<UiQuad> m_mesh;
   Rect m_meshRect;
   float m_meshScale = 0;
