@@ -31,6 +31,7 @@ void PutInPlaceOfCity(const std::string& layout) {
   std::erase_if(rows, [](const UIFormData& row) { return row.ID == kCity; });
   UIFormData& floor = rows.emplace_back();
   floor._id = floor.ID = kCity;
+  floor.Name = layout;
   floor.Path = "Prefabs/UI/" + layout;
   TableWrapper<UIFormData>::Install(std::move(rows));
 }
