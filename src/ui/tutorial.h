@@ -3,6 +3,7 @@
 //   <Add component="TutorialManager" m_step="10" m_button="m_CallHero" m_next="11" m_needblack="true"
 //        m_lang="11601" m_girlpos="-560 -300" m_flip="false"/>
 // The guide's position is measured from the middle of the screen. Her speech is on her right, or flipped on her left.
+// The hole is a square on the control's longer side, so a control that is not square needs pivot="center".
 // Without an overlay, as once the tutorial is over, every operation does nothing.
 #pragma once
 

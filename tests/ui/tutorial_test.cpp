@@ -12,7 +12,8 @@ class TutorialSteps : public Forms {
     AddOverlay();
   }
   void AddOverlay() {
-    m_overlay = Instantiate(LoadShipped<Prefab>("Assets/Prefabs/UI/Tutorial.prefab"), m_layers->FindDescendant("Overlay"));
+    m_overlay =
+        Instantiate(LoadShipped<Prefab>("Assets/Prefabs/UI/Tutorial.prefab"), m_layers->FindDescendant("Overlay"));
   }
 
   // "1" triggers a step and "." waits until it would show; the rest is as in Play.
@@ -29,7 +30,9 @@ class TutorialSteps : public Forms {
   }
   Ref<Node> Hole() const { return m_overlay->FindDescendant("m_mask"); }
   // The two forms' targets differ in size.
-  std::string ShownOn() const { return !m_overlay || !Hole()->IsActiveInScene() ? "" : Hole()->Size().x == 100 ? "T" : "U"; }
+  std::string ShownOn() const {
+    return !m_overlay || !Hole()->IsActiveInScene() ? "" : Hole()->Size().x == 100 ? "T" : "U";
+  }
   void TapHole() const { EventSystem::Click(Hole(), {.position = Hole()->WorldRect().Center()}); }
 
   Ref<Node> m_overlay;
@@ -37,9 +40,8 @@ class TutorialSteps : public Forms {
 
 TEST_F(TutorialSteps, ShowOnTheFirstVisibleFormOrWaitForOne) {
   const std::pair<const char*, const char*> cases[] = {
-      {"+T 1", ""},         {"+T 1 .", "T"},          {"+T +U 1 .", "U"},
-      {"1 +T .", "T"},      {"1 2 +T .", ""},         {"+T +A 1 -A .", ""},
-      {"+T 1 -T .", ""},    {"+T 1 99999999 .", ""},  {"100000000 +T 1 .", ""},
+      {"+T 1", ""},         {"+T 1 .", "T"},   {"+T +U 1 .", "U"},      {"1 +T .", "T"},          {"1 2 +T .", ""},
+      {"+T +A 1 -A .", ""}, {"+T 1 -T .", ""}, {"+T 1 99999999 .", ""}, {"100000000 +T 1 .", ""},
   };
   for (const auto& [script, form] : cases) {
     Restart();

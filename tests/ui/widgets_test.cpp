@@ -42,7 +42,8 @@ TEST_F(Widgets, AnEllipseTurnsOnePlaceAtATime) {
   const Ref<Ellipse> ring = Build(R"(
       <Node component="Ellipse">
         <Node id="A m_group"/> <Node id="B m_group"/> <Node id="C m_group"/> <Node id="D m_group"/> <Node id="m_center"/>
-      </Node>)")->Get<Ellipse>();
+      </Node>)")
+                                ->Get<Ellipse>();
   ring->Move(true);
   Pass(0.1f);
   ring->Move(true);
@@ -105,7 +106,8 @@ TEST_F(Widgets, ATriggerGivesNoClickAfterAReportedDrag) {
 }
 
 TEST_F(Widgets, ImageTagsBecomeBlanksOfTheImagesSize) {
-  const Ref<AdvancedText> label = Build(R"(<AdvancedText rich="true" font="30" imagePathRoot="Kit/"/>)")->Get<AdvancedText>();
+  const Ref<AdvancedText> label =
+      Build(R"(<AdvancedText rich="true" font="30" imagePathRoot="Kit/"/>)")->Get<AdvancedText>();
   // The divider is 256 x 4.
   const std::pair<const char*, const char*> cases[] = {
       {"a<image src=divider/>b", "a<quad size=30 width=1920 height=30/>b"},
