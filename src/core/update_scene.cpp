@@ -18,6 +18,7 @@
 
 namespace {
 
+constexpr char kTableBundle[] = "table";
 constexpr int kCachedBundles = 20;
 constexpr int kBundlesReleasedAtOnce = 10;
 
@@ -38,12 +39,16 @@ std::string Translate(int id) {
 void RedrawTexts() { Text::SetTranslator(Translate); }
 
 void StartOver() {
+  // The first tables are read before the update that could mend them, so the shipped ones must serve until then.
+  ABVersionHelper::RemoveFromDownload(kTableBundle);
   // A bundle that failed is not read again while the manager remembers it.
   ABManager::Active->UnLoadAll();
   GameManager::GotoUpdate(false);
 }
 
 void StopAtDamagedData() {
+  LoadScene::Active->ShowProgressBar(false);
+  LoadScene::Active->ShowProgressText(false);
   GlobalUI::Active->PreloadShippedDialog();
   SysDialog::ShowMsgBox1(kDataDamaged, {Forever(), StartOver});
 }

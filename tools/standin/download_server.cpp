@@ -15,6 +15,7 @@ namespace {
 
 constexpr const char* kManifest = "ab";
 constexpr const char* kTables = "table";
+constexpr const char* kHeroTable = "Assets/Table/Hero.bytes";
 constexpr const char* kEnglishTexts = "Assets/Table/Languages_en.bytes";
 // More than the client downloads at once.
 constexpr size_t kChangedBundles = 6;
@@ -60,11 +61,11 @@ std::string RewordedTables() {
 }
 
 // The manifest of a later version, and the bundles that differ in it.
-std::map<std::string, std::string> ChangedFiles() {
+std::map<std::string, std::string> ChangedFiles(const std::string& tables) {
   const auto shipped =
       Bundle::Open(Host::PackageFolder() / kManifest)->Load<BundleManifest>(BundleManifest::kAssetPath);
   if (!shipped) throw std::runtime_error("the package has no manifest");
-  std::map<std::string, std::string> files = {{kTables, RewordedTables()}};
+  std::map<std::string, std::string> files = {{kTables, tables}};
   JsonData manifest;
   for (const std::string& name : shipped->Names()) {
     if (files.size() < kChangedBundles && name != kTables) files[name] = WithComment(Shipped(name));
@@ -116,7 +117,8 @@ std::string DownloadServer::Url() const { return "http://127.0.0.1:" + std::to_s
 void DownloadServer::SetOffer(Offer offer) {
   const std::scoped_lock lock(m_mutex);
   m_offer = offer;
-  if (offer != Offer::Shipped && m_changedFiles.empty()) m_changedFiles = ChangedFiles();
+  if (offer == Offer::Shipped || !m_changedFiles.empty()) return;
+  m_changedFiles = ChangedFiles(offer == Offer::BrokenTable ? WithEntry(Shipped(kTables), kHeroTable, "{") : RewordedTables());
 }
 
 int DownloadServer::Delivered() const {

@@ -15,8 +15,8 @@ class Server;
 namespace standin {
 
 // Changed: the manifest names other versions of a few bundles. Damaged: those also arrive spoilt. CutOff: only half
-// of them can be had.
-enum class Offer { Shipped, Changed, Damaged, CutOff };
+// of them can be had. BrokenTable: they arrive whole, with a table that cannot be read.
+enum class Offer { Shipped, Changed, Damaged, CutOff, BrokenTable };
 
 // Listens from construction to destruction.
 class DownloadServer {

@@ -30,6 +30,7 @@ bool CarriesTheEntry(const JsonData& message) {
 Offer OfferUnder(Fault fault) {
   if (fault == Fault::Update) return Offer::Changed;
   if (fault == Fault::BadDownload) return Offer::Damaged;
+  if (fault == Fault::BrokenTable) return Offer::BrokenTable;
   return fault == Fault::CutDownload ? Offer::CutOff : Offer::Shipped;
 }
 

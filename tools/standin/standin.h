@@ -32,7 +32,7 @@ enum class Fault {
   Mangle,
   Update,
   BadDownload,
-  CutDownload,
+  CutDownload, BrokenTable,
   AppUpdate,
   HoldReceipts
 };

@@ -89,7 +89,8 @@ bool Misbehave(StandIn& standIn, const std::string& name, const std::string& see
                                                        {"update", Fault::Update},
                                                        {"bad-download", Fault::BadDownload},
                                                        {"cut-download", Fault::CutDownload},
-                                                       {"app-update", Fault::AppUpdate},
+                                                       {"broken-table", Fault::BrokenTable},
+{"app-update", Fault::AppUpdate},
                                                        {"hold-receipts", Fault::HoldReceipts}};
   standIn.SetFault(Named(kFaults, name, "fault"), seed.empty() ? 0 : static_cast<unsigned>(std::stoul(seed)));
   return true;
