@@ -74,6 +74,11 @@ void DropDamagedDownloads() {
     const auto bytes = IsSafeName(entry._name) ? Files::Read(ABManager::DownloadPath() / entry._name) : std::nullopt;
     if (!bytes || Bundle::HashOf(*bytes) != entry._md5) RemoveFromDownload(entry._name);
   }
+  if (!ABManager::Active->Manifest()) return;
+  // Nothing vouches for a file that the list has lost.
+  for (const std::string& name : ABManager::Active->Manifest()->Names()) {
+    if (!Find(s_downloadVer, name)) RemoveFromDownload(name);
+  }
 }
 
 }  // namespace
@@ -130,7 +135,6 @@ bool Save(const std::string& name, const std::string& hash) {
 }
 
 void RemoveFromDownload(const std::string& name) {
-  // A file that the list has lost would still be opened in place of the shipped one, so it goes in any case.
   if (IsSafeName(name) && Files::Exists(ABManager::DownloadPath() / name)) DeleteBundle(name);
   if (std::erase_if(s_downloadVer, [&](const auto& entry) { return entry._name == name; }) > 0) SaveDownload();
 }

@@ -27,10 +27,14 @@ TEST_F(AfterAnUpdate, TheDownloadIsRecordedOnceAndUsedInTheNextRun) {
   EXPECT_TRUE(ABVersionHelper::CheckUpdate("unknown", m_hash));
 }
 
-TEST_F(AfterAnUpdate, AReturnToTheShippedVersionDeletesTheDownloadEvenWhenTheListIsLost) {
+TEST_F(AfterAnUpdate, ADamagedListTakesItsDownloadsWithIt) {
   Put(Downloaded("qzvVer"), R"({"qzv":[{"_na)");
   Start();
   EXPECT_TRUE(ABVersionHelper::CheckUpdate("art", m_hash));
+  EXPECT_EQ(Load("art"), "art");
+}
+
+TEST_F(AfterAnUpdate, AReturnToTheShippedVersionDeletesTheDownload) {
   EXPECT_FALSE(ABVersionHelper::CheckUpdate("art", Bundle::HashOf(BundleBytes("art", "art"))));
   EXPECT_EQ(Load("art"), "art");
 }
