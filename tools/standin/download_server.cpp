@@ -118,7 +118,8 @@ void DownloadServer::SetOffer(Offer offer) {
   const std::scoped_lock lock(m_mutex);
   m_offer = offer;
   if (offer == Offer::Shipped || !m_changedFiles.empty()) return;
-  m_changedFiles = ChangedFiles(offer == Offer::BrokenTable ? WithEntry(Shipped(kTables), kHeroTable, "{") : RewordedTables());
+  m_changedFiles =
+      ChangedFiles(offer == Offer::BrokenTable ? WithEntry(Shipped(kTables), kHeroTable, "{") : RewordedTables());
 }
 
 int DownloadServer::Delivered() const {

@@ -32,7 +32,8 @@ enum class Fault {
   Mangle,
   Update,
   BadDownload,
-  CutDownload, BrokenTable,
+  CutDownload,
+  BrokenTable,
   AppUpdate,
   HoldReceipts
 };
