@@ -31,6 +31,11 @@ def text_id(attribute):
     return 900 + attribute
 
 
+def spaced_text_id(attribute):
+    """The id of the name after a blank, for the lines in which the client puts it right behind the amount."""
+    return 12100 + attribute
+
+
 def is_percent(attribute):
     """Whether amounts of this attribute are fractions."""
     return attribute > SPEED and attribute != ENERGY
@@ -46,6 +51,6 @@ def amount_text(attribute, amount):
     return f"{amount * 100:g}%" if is_percent(attribute) else f"{amount:g}"
 
 
-def entry(prefix, attribute, amount):
+def entry(prefix, attribute, amount, name_id=text_id):
     """The three columns in which suits, artifacts, careers and pets hold one bonus."""
-    return {prefix: attribute, f"{prefix}Des": text_id(attribute), f"{prefix}Num": amount}
+    return {prefix: attribute, f"{prefix}Des": name_id(attribute), f"{prefix}Num": amount}

@@ -96,6 +96,9 @@ class CellGallery final : public Gallery, public DecomposePicks {
   WIDGET(HeroStars, Stars);
 
   void OnInitedData(const Args&) override {
+    // These two must look like the others.
+    Items[2]->FindData();
+    Heads[0]->FindData();
     ShowItems();
     ShowOtherItemCells();
     ShowHeroes();

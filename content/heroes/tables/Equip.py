@@ -42,14 +42,14 @@ def _piece(slot, tier):
 def _career_weapon(career, weapon):
     return {"ID": items.career_weapon(career), **_main_attribute(items.WEAPON, items.TIERS[-1]),
             "AttrType2": attr.SPEED, "AttrTypeDes2": attr.text_id(attr.SPEED), "Number2": 20, "Job": career,
-            "JobAttr": [attr.entry("JobAttr", *bonus) for bonus in weapon.bonuses.items()]}
+            "JobAttr": [attr.entry("JobAttr", *bonus, attr.spaced_text_id) for bonus in weapon.bonuses.items()]}
 
 
 def _artifact(artifact, level):
     factor = 1 + _GAIN_PER_ARTIFACT_LEVEL * (level - 1)
     worth = (40 if artifact.greater else 10) * 2 ** (level - 1)
     return {"ID": artifact.item_id(level), "Pos": items.ARTIFACT_SLOT, "Group": artifact.camp,
-            "ArtAttr": [attr.entry("ArtAttr", attribute, attr.scaled(attribute, amount, factor))
+            "ArtAttr": [attr.entry("ArtAttr", attribute, attr.scaled(attribute, amount, factor), attr.spaced_text_id)
                         for attribute, amount in artifact.bonuses.items()],
             "Exp": worth, "LevelUpExp": 2 * worth,
             "ArtNextId": artifact.item_id(level + 1) if level + 1 in artifact.levels else 0}

@@ -1,6 +1,7 @@
 """The texts of heroes, pets, chips, gear and camp bonuses, put together from the names in their data."""
 
 import attributes as attr
+import attributes
 import camp_bonuses
 import gear
 import hero_names
@@ -93,6 +94,11 @@ def _camp_bonuses():
         yield bonus.name_id + 1, _BONUS_CONDITIONS[len(bonus.camps)].format(*map(hero_names.CAMPS.get, bonus.camps))
 
 
+def _spaced_attributes():
+    spaced = Phrase(" {}", " {}", " {}", " {}")
+    return ((attributes.spaced_text_id(attribute), spaced.format(name)) for attribute, name in attributes.NAMES.items())
+
+
 def generate(out):
     """Writes them into one file."""
-    out("texts/catalogue.tsv", tsv([*_heroes(), *_pets(), *_items(), *_camp_bonuses()]))
+    out("texts/catalogue.tsv", tsv([*_heroes(), *_pets(), *_items(), *_camp_bonuses(), *_spaced_attributes()]))

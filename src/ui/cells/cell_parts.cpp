@@ -37,6 +37,9 @@ void ShowHeroStars(const Images& stars, int starGrade) {
   constexpr float kFirstStarAt[] = {0, 13, 25, 39, 50};
   Utility::SetHeroStarState(starGrade, kFirstStarAt[0], kStep, kFirstStarAt[1], kFirstStarAt[2], kFirstStarAt[3],
                             kFirstStarAt[4], stars, true);
+  // The top grade's one star has wings, which need more room.
+  constexpr float kWingedScale = 1.8f;
+  stars.at(0)->node()->SetScale(starGrade >= kTopStarGrade ? kWingedScale : 1);
 }
 
 void ShowCamp(Ref<Image> icon, int camp) {

@@ -9,6 +9,9 @@ struct ItemData;
 
 using Images = std::vector<Ref<Image>>;
 
+// From this grade on a hero has one winged star.
+inline constexpr int kTopStarGrade = 10;
+
 // Shows the first `count` images and hides the others: item stars, grade marks.
 void ShowFirst(const Images& images, int count);
 // Lays a hero's stars out, centred in their holder, at the spacing of a cell.

@@ -27,7 +27,6 @@ struct StarSpacing {
 constexpr StarSpacing kYellowSpacing[] = {{0, 25}, {13, 26}, {25, 25}, {39, 26}, {50, 25}};
 constexpr StarSpacing kRedSpacing[] = {{0, 30}, {16, 30}, {29, 30}, {44.8f, 30}};
 constexpr int kLastYellowGrade = 5;
-constexpr int kTopGrade = 10;
 
 void PlaceStars(const Images& stars, int count, std::span<const StarSpacing> spacings) {
   ShowFirst(stars, count);
@@ -167,10 +166,10 @@ void UI_RoleHeadItem::SetDungeonHeadUI(int heroTabId, int level, int dead) {
 }
 
 void UI_RoleHeadItem::SetStars(int starGrade) {
-  const bool isRed = starGrade > kLastYellowGrade && starGrade < kTopGrade;
+  const bool isRed = starGrade > kLastYellowGrade && starGrade < kTopStarGrade;
   PlaceStars(m_YellowStars, starGrade <= kLastYellowGrade ? starGrade : 0, kYellowSpacing);
   PlaceStars(m_StarRed, isRed ? starGrade - kLastYellowGrade : 0, kRedSpacing);
-  m_StarTop->SetActive(starGrade >= kTopGrade);
+  m_StarTop->SetActive(starGrade >= kTopStarGrade);
 }
 
 void UI_RoleHeadItem::ClickHero() {

@@ -1,5 +1,5 @@
 // The pop-ups that only inform. Two of them are opened by number alone:
-//   UIFormConst::HelpPanel        {text id}, {1, text} or {2, title id, text}; the text may have tags
+//   UIFormConst::HelpPanel        {text id}, {1, text} or {2, title id, text}; it is read as tags, so EscapeTags any names
 //   UIFormConst::GetAwardItemTip  {item ids, counts}, both std::vector<int>
 #pragma once
 
