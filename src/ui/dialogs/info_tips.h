@@ -1,5 +1,5 @@
 // The pop-ups that only inform. Two of them are opened by number alone:
-//   UIFormConst::HelpPanel        {text id}, {1, text} or {2, title id, text}; it is read as tags, so EscapeTags any names
+//   UIFormConst::HelpPanel        {text id}, {1, text} or {2, title id, text}; use EscapeTags on names in the text
 //   UIFormConst::GetAwardItemTip  {item ids, counts}, both std::vector<int>
 #pragma once
 
