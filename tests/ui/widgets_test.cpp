@@ -7,9 +7,9 @@
 
 namespace {
 
-using Widgets = LayoutFixture;
+using SharedWidgets = LayoutFixture;
 
-TEST_F(Widgets, FollowTheShapeOfTheScreen) {
+TEST_F(SharedWidgets, FollowTheShapeOfTheScreen) {
   const Ref<Node> root = Build(R"(
       <Node component="UI_AutoAspect">
         <Node id="Back" component="UIBgScale"/>
@@ -38,7 +38,7 @@ TEST_F(Widgets, FollowTheShapeOfTheScreen) {
   Engine::Resize(1280, 720);
 }
 
-TEST_F(Widgets, AnEllipseTurnsOnePlaceAtATime) {
+TEST_F(SharedWidgets, AnEllipseTurnsOnePlaceAtATime) {
   const Ref<Ellipse> ring = Build(R"(
       <Node component="Ellipse">
         <Node id="A m_group"/> <Node id="B m_group"/> <Node id="C m_group"/> <Node id="D m_group"/> <Node id="m_center"/>
@@ -61,7 +61,7 @@ TEST_F(Widgets, AnEllipseTurnsOnePlaceAtATime) {
   EXPECT_THAT(ring->Front()->LocalPosition(), IsAt(0, -100));
 }
 
-TEST_F(Widgets, SmallParallaxMovesAddUp) {
+TEST_F(SharedWidgets, SmallParallaxMovesAddUp) {
   Build(R"(
       <Node>
         <Node id="Near" component="UI_BackgroundParrallax" backgrounds="Far" parallaxScale="1" parallaxReductionFactor="0.25"/>
@@ -74,7 +74,7 @@ TEST_F(Widgets, SmallParallaxMovesAddUp) {
   }
 }
 
-TEST_F(Widgets, StoppedBlinkingKeepsItsAlpha) {
+TEST_F(SharedWidgets, StoppedBlinkingKeepsItsAlpha) {
   const Ref<Node> light = Build(R"(<Image component="CanvasGroup UI_BlinkingBlinking"/>)");
   Pass(0.3f);
   light->Get<UI_BlinkingBlinking>()->SetStopBlinking(true);
@@ -88,7 +88,7 @@ TEST_F(Widgets, StoppedBlinkingKeepsItsAlpha) {
   EXPECT_GT(light->Get<CanvasGroup>()->alpha, frozen);
 }
 
-TEST_F(Widgets, ATriggerGivesNoClickAfterAReportedDrag) {
+TEST_F(SharedWidgets, ATriggerGivesNoClickAfterAReportedDrag) {
   const Ref<Node> node = Build(R"(<Node component="UIEventTrigger"/>)");
   const Ref<PointerTarget> pointer = node->Get<PointerTarget>();
   int clicks = 0;
@@ -105,7 +105,7 @@ TEST_F(Widgets, ATriggerGivesNoClickAfterAReportedDrag) {
   EXPECT_EQ(clicksAfter(false), 2);
 }
 
-TEST_F(Widgets, ImageTagsBecomeBlanksOfTheImagesSize) {
+TEST_F(SharedWidgets, ImageTagsBecomeBlanksOfTheImagesSize) {
   const Ref<AdvancedText> label =
       Build(R"(<AdvancedText rich="true" font="30" imagePathRoot="Kit/"/>)")->Get<AdvancedText>();
   // The divider is 256 x 4.
@@ -128,7 +128,7 @@ TEST_F(Widgets, ImageTagsBecomeBlanksOfTheImagesSize) {
   EXPECT_FALSE(Find("InlineImage1")->Get<Image>()->IsEnabled());
 }
 
-TEST_F(Widgets, TextEffectsAddCopiesOfEachGlyph) {
+TEST_F(SharedWidgets, TextEffectsAddCopiesOfEachGlyph) {
   const Ref<AdvancedText> label = Build(R"(<AdvancedText value="a b"/>)")->Get<AdvancedText>();
   using enum TextEffectType;
   for (const auto& [effect, quads] : {std::pair{NONE, 1}, {SHADOW, 2}, {OUTLINE4, 5}, {OUTLINE8, 9}, {MATERIAL, 1}}) {
@@ -137,7 +137,7 @@ TEST_F(Widgets, TextEffectsAddCopiesOfEachGlyph) {
   }
 }
 
-TEST_F(Widgets, CancellingAnInterruptionBringsTheDialogBack) {
+TEST_F(SharedWidgets, CancellingAnInterruptionBringsTheDialogBack) {
   const Ref<Node> dialog = BuildShipped("SysDialog");
   const auto text = [this] { return Find("m_Des")->Get<Text>()->GetText(); };
   Text::SetTranslator([](int id) { return std::to_string(id); });
