@@ -77,12 +77,12 @@ def arms(sleeve, hand, girth=1.0, cuff=.085, fist=.11):
 
 def legs(trousers, boots, girth=1.0):
     leg = tube(trousers, (0, .46, 0, .105), (0, .1, 0, .085))
-    leg += dome(boots, .14, 105).scale(.92, 1.25, 1.3).at(0, .05, .04)
+    leg += lathe(boots, (.125, 0), (.13, .08), (.095, .17), (0, .22)).scale(1, 1, 1.4).at(z=.04)
     return leg.at(.13 * girth).on("left_leg").pair()
 
 
 def torso(colour, girth=1.0):
-    chest = lathe(colour, (.22, .46), (.26, .66), (.255, .82), (.14, .98))
+    chest = lathe(colour, (.2, .52), (.26, .68), (.255, .82), (.14, .98))
     return chest.scale(girth, 1, girth * .85).on("chest")
 
 
@@ -110,7 +110,7 @@ def armour(metal, cloth, trim, hand=None, spike=None):
 
 
 def robe(colour, trim, hand):
-    gown = lathe(colour, (.41, .07), (.33, .3), (.23, .56)) + ring(trim, .4, .045).at(y=.08)
+    gown = lathe(colour, (.38, .14), (.32, .33), (.22, .56)) + lathe(trim, (.425, .04), (.39, .15))
     sash = ring(trim, .235, .045).at(y=.55)
     return torso(colour) + (gown + sash).scale(1, 1, .9).on("hips") + arms(colour, hand, cuff=.14, fist=.1)
 

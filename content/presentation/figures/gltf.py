@@ -1,7 +1,7 @@
 """Writes shapes, a skeleton and clips as binary glTF 2.0.
 
-The ink outline is part of the mesh: a swollen, inside-out copy of every inked surface, of which only the rim that
-peeks out behind the surface is seen. A vertex colour's alpha tells the shader what it is drawing.
+The ink outline is part of the mesh: a slightly swollen, inside-out shell around every inked surface, along whose
+silhouette the client draws its strokes. A vertex colour's alpha tells the shader what it is drawing.
 """
 
 import json
@@ -11,7 +11,7 @@ from colours import INK
 from spatial import add, times
 
 LIT, GLOWING, OUTLINE = 255, 128, 0
-INK_WIDTH = .024
+SHELL_GAP = .006
 _COMPONENT_TYPES = {"B": 5121, "H": 5123, "f": 5126}
 _ELEMENT_TYPES = {1: "SCALAR", 3: "VEC3", 4: "VEC4", 16: "MAT4"}
 
@@ -23,7 +23,7 @@ def _layers(shape):
     for surface in shape:
         if surface.inked:
             normals = surface.normals()
-            swollen = [add(point, times(normal, INK_WIDTH)) for point, normal in zip(surface.points, normals)]
+            swollen = [add(point, times(normal, SHELL_GAP)) for point, normal in zip(surface.points, normals)]
             yield surface, swollen, normals, surface.inside_out().faces, (*bytes.fromhex(INK[1:]), OUTLINE)
 
 

@@ -143,9 +143,10 @@ _GUARD = _pose(_CROUCH, shift=(0, -.2), squash=(.92,), chest=(8, -35, 0), left_a
                right_hand=(20, 0, -62))
 _REELING = _pose(shift=(.06, -.3), squash=(1.06,), chest=(-26, -30, 0), head=(-30, -35, 8), left_arm=(70, 60),
                  right_arm=(50, 70), right_hand=(-10, 0, 45), left_leg=(38, 8))
-_FALLEN = _pose(shift=(.3, -.1), tumble=(-88, 0, 0), chest=(0, -10, 0), head=(10, -40, 0), left_arm=(10, 75),
+_FALLEN = _pose(shift=(.3, -.1), tumble=(-88, 0, 0), chest=(0, 16, 0), head=(10, -10, 0), left_arm=(10, 75),
                 right_arm=(-5, 75), right_hand=(0, 0, 70), left_hand=(0, 0, -70), left_leg=(12, 18), right_leg=(4, 18))
-_CHEER = _pose(_EXALTED, right_hand=(-22, 0, 22), left_leg=(35, 12), right_leg=(-35, 12))
+_CHEER = _pose(_EXALTED, right_arm=(250, 50), right_hand=(-38, 20, 10), left_arm=(120, 35),
+               left_leg=(35, 12), right_leg=(-35, 12))
 
 
 def _dizzy(pitch, roll):

@@ -8,7 +8,7 @@ from dataclasses import dataclass, replace
 
 from spatial import add, cross, dot, euler, mix, rotate, sub, times, unit
 
-FEWEST_SIDES, MOST_SIDES = 5, 18
+FEWEST_SIDES, MOST_SIDES = 6, 20
 
 
 @dataclass(frozen=True)
@@ -122,7 +122,7 @@ def symmetric(*half):
 
 
 def _sides(radius):
-    return max(FEWEST_SIDES, min(MOST_SIDES, round(4 + 29 * radius)))
+    return max(FEWEST_SIDES, min(MOST_SIDES, round(5.5 + 32 * radius)))
 
 
 def _stitch(rings):
@@ -191,9 +191,13 @@ def disc(colour, radius, thickness):
 
 
 def ring(colour, radius, thickness):
-    """A torus that lies flat."""
-    profile = oval(thickness, thickness, x=radius, corners=4 if thickness > .055 else 3)
-    return _solid(colour, _spin(profile + profile[:1], _sides(radius)))
+    """A torus that lies flat. Its last ring of points is folded onto the first, so that it has no seam."""
+    profile = oval(thickness, thickness, x=radius, corners=4)
+    sides = _sides(radius)
+    band = _solid(colour, _spin(profile + profile[:1], sides))[0]
+    count = len(band.points) - sides
+    faces = tuple(tuple(index % count for index in face) for face in band.faces)
+    return Shape([replace(band, points=band.points[:count], faces=faces)])
 
 
 def gem(colour, radius, height):

@@ -1,28 +1,15 @@
 #include "platform/render/mesh_renderer.h"
 
 #include <algorithm>
-#include <cstddef>
 #include <limits>
 
 #include <GLES3/gl3.h>
 
+#include "platform/render/mesh_shader.h"
+
 namespace {
 
 using Vertex = MeshData::Vertex;
-
-void DeclareAttribute(GLuint location, GLint members, GLenum type, size_t offset) {
-  glEnableVertexAttribArray(location);
-  glVertexAttribPointer(location, members, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
-}
-
-// Without the scale, which would tip the normals of a model that a canvas has flattened.
-Mat4 TurnOf(Mat4 matrix) {
-  for (int axis = 0; axis < 3; ++axis) {
-    const float length = glm::length(matrix[axis]);
-    if (length > 0) matrix[axis] /= length;
-  }
-  return matrix;
-}
 
 Vertex Bent(const Vertex& vertex, const MeshData::Influence& influence, const Mat4* bones) {
   const auto moved = [&vertex](const Mat4& m) {
@@ -39,13 +26,6 @@ Vertex Bent(const Vertex& vertex, const MeshData::Influence& influence, const Ma
 
 MeshRenderer::MeshRenderer(std::shared_ptr<const MeshData> mesh, const std::shared_ptr<Material>& material)
     : m_mesh(std::move(mesh)), m_materials(m_mesh->slots.size(), material) {}
-
-MeshRenderer::~MeshRenderer() {
-  if (!m_vertexArray) return;
-  glDeleteVertexArrays(1, &m_vertexArray);
-  glDeleteBuffers(1, &m_vertexBuffer);
-  glDeleteBuffers(1, &m_indexBuffer);
-}
 
 const MeshRenderer::MaterialList& MeshRenderer::Materials() {
   for (std::shared_ptr<Material>& material : m_materials) {
@@ -67,45 +47,15 @@ void MeshRenderer::SetMaterial(const std::shared_ptr<Material>& material) {
 
 int MeshRenderer::Queue() const { return m_materials[0] ? m_materials[0]->Queue() : RenderQueue::kOpaque; }
 
-void MeshRenderer::Bind() {
-  const bool fresh = !m_vertexArray;
-  if (fresh) {
-    glGenVertexArrays(1, &m_vertexArray);
-    glGenBuffers(1, &m_vertexBuffer);
-    glGenBuffers(1, &m_indexBuffer);
-  }
-  glBindVertexArray(m_vertexArray);
-  glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
-  if (fresh) {
-    DeclareAttribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
-    DeclareAttribute(1, 3, GL_FLOAT, offsetof(Vertex, normal));
-    DeclareAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
-    const std::span indices(m_mesh->indices);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STATIC_DRAW);
-  }
-  std::span<const Vertex> vertices = ChangedVertices();
-  if (vertices.empty() && fresh) vertices = m_mesh->vertices;
-  if (!vertices.empty()) {
-    glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(),
-                 IsSkinned() ? GL_STREAM_DRAW : GL_STATIC_DRAW);
-  }
-}
-
 void MeshRenderer::DrawRange(const Material& material, MeshData::Slot range, const View& view, const Mat4& world) {
-  material.Use();
-  Shader& shader = material.shader();
-  shader.Set("u_world", world);
-  shader.Set("u_worldToClip", view.projection * view.view);
-  shader.Set("u_turn", TurnOf(view.view * world));
-  shader.Set("u_alpha", view.alpha);
-  Bind();
+  const std::span<const Vertex> vertices = PosedVertices();
+  MeshShader::Use(material, view, world);
+  if (m_buffers.Bind()) m_buffers.SetIndices(m_mesh->indices);
+  if (std::exchange(m_verticesChanged, false)) m_buffers.SetVertices(vertices);
   const bool mirrored = glm::determinant(glm::mat3(world)) < 0;
   if (mirrored) glFrontFace(GL_CW);
-  glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT, reinterpret_cast<void*>(range.first * sizeof(uint32_t)));
-  ++g_drawCalls;
+  m_buffers.Draw(range);
   if (mirrored) glFrontFace(GL_CCW);
-  glBindVertexArray(0);
 }
 
 void MeshRenderer::Draw(const View& view, const Mat4& world) {
@@ -148,20 +98,18 @@ Mat4 SkinnedMeshRenderer::WithinRoot(Ref<Node> node) const {
   return matrix;
 }
 
-std::span<const Vertex> SkinnedMeshRenderer::ChangedVertices() {
+std::span<const Vertex> SkinnedMeshRenderer::PosedVertices() {
   const Mat4 rootToMesh = glm::inverse(WithinRoot(node()));
   bool moved = false;
   for (size_t i = 0; i < m_bones.size(); ++i) {
     const Mat4 matrix = rootToMesh * WithinRoot(m_bones[i].node) * m_bones[i].inverseBind;
     moved |= std::exchange(m_boneMatrices[i], matrix) != matrix;
   }
-  if (!moved) return {};
-  // Uploaded before the next mesh is bent, so all can share it.
-  static std::vector<Vertex> bent;
+  if (!moved && !m_bent.empty()) return m_bent;
   const MeshData& rest = mesh();
-  bent.resize(std::max(bent.size(), rest.vertices.size()));
-  for (size_t i = 0; i < rest.vertices.size(); ++i) {
-    bent[i] = Bent(rest.vertices[i], rest.influences[i], m_boneMatrices.data());
-  }
-  return std::span(bent).first(rest.vertices.size());
+  m_bent.resize(rest.vertices.size());
+  for (size_t i = 0; i < m_bent.size(); ++i)
+    m_bent[i] = Bent(rest.vertices[i], rest.influences[i], m_boneMatrices.data());
+  m_verticesChanged = true;
+  return m_bent;
 }

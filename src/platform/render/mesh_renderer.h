@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/render/material.h"
-#include "platform/render/model_asset.h"
+#include "platform/render/mesh_buffers.h"
 #include "platform/render/renderer.h"
 
 class MeshRenderer : public Renderer {
@@ -15,7 +15,6 @@ class MeshRenderer : public Renderer {
 
   // Every slot begins with `material`.
   MeshRenderer(std::shared_ptr<const MeshData> mesh, const std::shared_ptr<Material>& material);
-  ~MeshRenderer() override;
 
   // This renderer's own materials, safe to change: a loaded one is first replaced by a copy.
   const MaterialList& Materials();
@@ -25,7 +24,10 @@ class MeshRenderer : public Renderer {
   // Puts one material on every slot.
   void SetMaterial(const std::shared_ptr<Material>& material);
 
+  const MeshData& mesh() const { return *m_mesh; }
   virtual bool IsSkinned() const { return false; }
+  // The mesh's vertices where they are now.
+  virtual std::span<const MeshData::Vertex> PosedVertices() { return m_mesh->vertices; }
   // The same triangles through another material, as for a shadow.
   void DrawWith(const Material& material, const View& view, const Mat4& world);
 
@@ -35,19 +37,14 @@ class MeshRenderer : public Renderer {
   std::optional<float> Intersect(const Ray& ray) const override;
 
  protected:
-  const MeshData& mesh() const { return *m_mesh; }
-  // The vertices that the card should hold in place of the mesh's own; none when it is up to date.
-  virtual std::span<const MeshData::Vertex> ChangedVertices() { return {}; }
+  bool m_verticesChanged = true;
 
  private:
-  void Bind();
   void DrawRange(const Material& material, MeshData::Slot range, const View& view, const Mat4& world);
 
   std::shared_ptr<const MeshData> m_mesh;
   MaterialList m_materials;
-  unsigned m_vertexArray = 0;
-  unsigned m_vertexBuffer = 0;
-  unsigned m_indexBuffer = 0;
+  MeshBuffers m_buffers;
 };
 
 // A mesh that follows bones. It is bent on the processor, once in each frame that draws it: that spares every shader
@@ -64,13 +61,14 @@ class SkinnedMeshRenderer final : public MeshRenderer {
                       std::vector<Bone> bones);
 
   bool IsSkinned() const override { return true; }
+  std::span<const MeshData::Vertex> PosedVertices() override;
 
  private:
-  std::span<const MeshData::Vertex> ChangedVertices() override;
   Mat4 WithinRoot(Ref<Node> node) const;
 
   Ref<Node> m_root;
   std::vector<Bone> m_bones;
   // As they were when the mesh was last bent.
   std::vector<Mat4> m_boneMatrices;
+  std::vector<MeshData::Vertex> m_bent;
 };

@@ -12,9 +12,13 @@
 #include <string>
 #include <string_view>
 
-#include "platform/render/shader.h"
+#include "platform/render/material.h"
+#include "platform/render/renderer.h"
 
 class MeshShader final : public Shader {
  public:
   MeshShader(std::string name, State state, std::string_view main);
+
+  // Makes the material current for a mesh at `world`, and gives its shader.
+  static Shader& Use(const Material& material, const View& view, const Mat4& world);
 };

@@ -3,7 +3,15 @@
 #include <algorithm>
 
 #include "platform/render/box_collider.h"
-#include "platform/render/mesh_renderer.h"
+#include "platform/render/ink_outline.h"
+
+namespace {
+
+void Outline(Ref<MeshRenderer> renderer) {
+  if (!renderer->mesh().inkEdges.empty()) Node::Create("Ink", renderer->node())->Add<InkOutline>(renderer);
+}
+
+}  // namespace
 
 COMPONENT(Model);
 COMPONENT(BoxCollider);
@@ -19,7 +27,7 @@ void Model::Read(Attributes& attributes) {
   if (const std::string* only = attributes.Find("only")) {
     const auto part = std::find_if(asset->parts.begin(), asset->parts.end(), [&](auto& p) { return p.name == *only; });
     if (part == asset->parts.end() || !part->mesh) attributes.Fail(asset->path + " has no mesh " + *only);
-    node()->Add<MeshRenderer>(part->mesh, material);
+    Outline(node()->Add<MeshRenderer>(part->mesh, material));
     return;
   }
   m_parts.resize(asset->parts.size());
@@ -40,8 +48,8 @@ void Model::AddRenderer(const ModelAsset::Part& part, Node& target, const std::s
   if (!part.joints.empty()) {
     std::vector<SkinnedMeshRenderer::Bone> bones;
     for (const ModelAsset::Joint& joint : part.joints) bones.push_back({m_parts[joint.part], joint.inverseBind});
-    target.Add<SkinnedMeshRenderer>(part.mesh, material, node(), std::move(bones));
+    Outline(target.Add<SkinnedMeshRenderer>(part.mesh, material, node(), std::move(bones)));
   } else if (part.mesh) {
-    target.Add<MeshRenderer>(part.mesh, material);
+    Outline(target.Add<MeshRenderer>(part.mesh, material));
   }
 }

@@ -143,6 +143,32 @@ MeshData::Influence ReadInfluence(const Accessor& joints, const Accessor& weight
   return influence;
 }
 
+void AddTriangle(glm::uvec3 face, MeshData& mesh) {
+  if (mesh.vertices[face.x].color.a == 0) {
+    mesh.inkFaces.push_back(face);
+  } else {
+    mesh.indices.insert(mesh.indices.end(), {face.x, face.y, face.z});
+  }
+}
+
+// Sorting every face's sides brings the two sides of each edge together.
+std::vector<MeshData::InkEdge> SharedEdges(const std::vector<glm::uvec3>& faces) {
+  std::vector<std::pair<uint64_t, uint32_t>> sides;
+  for (uint32_t face = 0; face < faces.size(); ++face) {
+    for (int i = 0; i < 3; ++i) {
+      const auto [low, high] = std::minmax(faces[face][i], faces[face][(i + 1) % 3]);
+      sides.emplace_back(uint64_t{low} << 32 | high, face);
+    }
+  }
+  std::sort(sides.begin(), sides.end());
+  std::vector<MeshData::InkEdge> edges;
+  for (size_t i = 1; i < sides.size(); ++i) {
+    const auto [ends, face] = sides[i];
+    if (ends == sides[i - 1].first) edges.push_back({{ends >> 32, ends & UINT32_MAX}, {sides[i - 1].second, face}});
+  }
+  return edges;
+}
+
 void ReadPrimitive(const tinygltf::Model& file, const tinygltf::Primitive& primitive, MeshData& mesh) {
   Require(primitive.mode == TINYGLTF_MODE_TRIANGLES, "only lists of triangles are supported");
   const size_t base = mesh.vertices.size(), first = mesh.indices.size();
@@ -154,13 +180,11 @@ void ReadPrimitive(const tinygltf::Model& file, const tinygltf::Primitive& primi
   for (size_t i = 0; joints && weights && i < count; ++i)
     mesh.influences.push_back(ReadInfluence(*joints, *weights, i));
 
-  if (primitive.indices < 0) {
-    for (size_t i = 0; i < count; ++i) mesh.indices.push_back(base + i);
-  } else {
-    const Accessor indices(file, primitive.indices);
-    for (size_t i = 0; i < indices.size(); ++i) mesh.indices.push_back(base + indices.Index(i, 0, count));
-  }
-  Require(mesh.indices.size() % 3 == 0, "a triangle is incomplete");
+  const auto indices = primitive.indices < 0 ? std::nullopt : std::optional(Accessor(file, primitive.indices));
+  const size_t corners = indices ? indices->size() : count;
+  Require(corners % 3 == 0, "a triangle is incomplete");
+  const auto corner = [&](size_t i) { return base + (indices ? indices->Index(i, 0, count) : i); };
+  for (size_t i = 0; i < corners; i += 3) AddTriangle({corner(i), corner(i + 1), corner(i + 2)}, mesh);
   mesh.slots.push_back({first, mesh.indices.size() - first});
 }
 
@@ -168,6 +192,7 @@ std::shared_ptr<const MeshData> ReadMesh(const tinygltf::Model& file, const tiny
   auto mesh = std::make_shared<MeshData>();
   for (const tinygltf::Primitive& primitive : source.primitives) ReadPrimitive(file, primitive, *mesh);
   Require(!mesh->slots.empty(), "a mesh is empty");
+  mesh->inkEdges = SharedEdges(mesh->inkFaces);
   mesh->low = mesh->high = mesh->vertices[0].position;
   for (const MeshData::Vertex& vertex : mesh->vertices) {
     mesh->low = glm::min(mesh->low, vertex.position);

@@ -30,12 +30,20 @@ struct MeshData {
     size_t first = 0;
     size_t count = 0;
   };
+  struct InkEdge {
+    glm::uvec2 ends;
+    // Places in `inkFaces`.
+    glm::uvec2 faces;
+  };
 
   std::vector<Vertex> vertices;
   // One for each vertex, or none.
   std::vector<Influence> influences;
   std::vector<uint32_t> indices;
   std::vector<Slot> slots;
+  // Triangles whose colour has no alpha are not in `indices`: they form the shell that an InkOutline traces.
+  std::vector<glm::uvec3> inkFaces;
+  std::vector<InkEdge> inkEdges;
   // The corners of the box around the vertices.
   Vec3 low{0};
   Vec3 high{0};
