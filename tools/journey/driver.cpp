@@ -82,6 +82,7 @@ Driver::Driver(std::string shotFolder, bool realTime) : m_shotFolder(std::move(s
 }
 
 void Driver::Frame() {
+  frameBegins();
   if (!std::exchange(m_started, true)) {
     beforeStart(options);
     StartClient(options);
@@ -90,6 +91,7 @@ void Driver::Frame() {
   while (!m_realTime && WebRequest::PollAll() > 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
   beforeFrame();
   Engine::Step();
+  frameEnds();
   FailOnErrors();
 }
 
@@ -111,6 +113,7 @@ void Driver::Run(const std::string& line) {
   const auto kind = Kinds().find(words.front());
   if (kind == Kinds().end()) throw StepFailure("there is no step " + words.front());
   words.erase(words.begin());
+  lineBegins();
   kind->second(*this, Words(std::move(words)));
   FailOnErrors();
 }

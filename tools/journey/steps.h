@@ -39,6 +39,8 @@ class Driver {
   Event<ClientOptions&> beforeStart;
   // Raised before every frame; listeners let what is in flight arrive.
   Event<> beforeFrame;
+  // For measuring: raised before each line, and around the whole of each frame.
+  Event<> lineBegins, frameBegins, frameEnds;
   ClientOptions options;
 
   Driver(std::string shotFolder, bool realTime);

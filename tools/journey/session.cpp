@@ -1,0 +1,54 @@
+#include "journey/session.h"
+
+#include <unistd.h>
+
+#include <fstream>
+
+#include "journey/widgets.h"
+#include "platform/os/host.h"
+#include "platform/os/log.h"
+#include "platform/os/stores.h"
+
+namespace journey {
+
+Session::Surroundings::Surroundings(const std::string& dataFolder)
+    : scratch(std::filesystem::temp_directory_path() / fmt::format("lanternkeep-journey-{}", getpid())) {
+  std::filesystem::remove_all(scratch);
+  Host::SetDataFolder(dataFolder.empty() ? scratch : std::filesystem::path(dataFolder));
+  // Journeys check English texts, and must not depend on the desktop that they run on.
+  setenv("LC_ALL", "en_US", true);
+  ProtectedStore::UseFileOnly();
+  Log::PrintFrom(Log::Kind::Warning);
+}
+
+Session::Surroundings::~Surroundings() {
+  std::error_code error;
+  std::filesystem::remove_all(scratch, error);
+}
+
+Session::Session(const Options& options)
+    : m_surroundings(options.dataFolder),
+      m_engine({.offscreen = true}),
+      m_driver(options.shotFolder, !options.configFile.empty()) {
+  m_driver.options.configFile = options.configFile;
+}
+
+bool Session::Play(const std::string& file) {
+  std::ifstream script(file);
+  if (!script) throw StepFailure("cannot read " + file);
+  int number = 0;
+  for (std::string line; std::getline(script, line);) {
+    ++number;
+    try {
+      m_driver.Run(line);
+    } catch (const std::exception& failure) {
+      fmt::print(stderr, "{}:{}: {}\n  failed: {}\n  on screen:{}\n", file, number, line, failure.what(),
+                 DescribeScreen());
+      fmt::print(stderr, "  picture: {}\n", m_driver.Picture("failure"));
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace journey
