@@ -29,14 +29,6 @@ constexpr Script kScripts[] = {
     {"Little Moth", 18, 0, 3, 10, 4}, {"Tumbleweed", 12, 0, 3, 5, 3}, {"Pebble", 6, 0, 3, 1, 1},
 };
 
-// The lowest grade that allows the level.
-JsonData GrownHero(int64_t guid, int tabId, int level) {
-  const int topGrade = Row("Hero", tabId)["MaxAdvLevel"].Int();
-  int grade = 0;
-  while (grade < topGrade && LevelCap(tabId, grade) < level) ++grade;
-  return MakeHero(guid, tabId, std::min(level, LevelCap(tabId, grade)), grade);
-}
-
 Character Build(const Script& script, int64_t gid) {
   // Strides that share no factor with the table's size give everybody another mix of camps and careers.
   constexpr int kCharacterStride = 7;

@@ -8,26 +8,8 @@
 namespace standin {
 namespace {
 
-// Positions in "attr". Tables count attribute types from 1.
-enum Attr {
-  kHp,
-  kAttack,
-  kArmor,
-  kSpeed,
-  kSkill,
-  kAccuracy,
-  kBlock,
-  kCritical,
-  kCriticalDamage,
-  kArmorBreak,
-  kDamageReduction,
-  kTrueDamage,
-  kControlImmunity,
-  kAttrCount
-};
+using namespace attr;
 
-// The attribute types that multiply health, attack and armour start here.
-constexpr int kPercentTypes = 19;
 constexpr int kMonsterCamp = 7;
 constexpr int kWearSlots = 5;
 constexpr int kTopGrade = 6;
@@ -147,6 +129,13 @@ JsonData MakeHero(int64_t guid, int tabId, int level, int grade) {
           {"crystalAttrType", 0},
           {"crystalAttrNum", 0},
           {"lock", 0}};
+}
+
+JsonData GrownHero(int64_t guid, int tabId, int level) {
+  const int topGrade = Row("Hero", tabId)["MaxAdvLevel"].Int();
+  int grade = 0;
+  while (grade < topGrade && LevelCap(tabId, grade) < level) ++grade;
+  return MakeHero(guid, tabId, std::min(level, LevelCap(tabId, grade)), grade);
 }
 
 JsonData HeroRecord(const JsonData& hero) {

@@ -11,11 +11,38 @@
 
 namespace standin {
 
+namespace attr {
+
+// Positions in "attr". Tables count attribute types from 1.
+enum Attr {
+  kHp,
+  kAttack,
+  kArmor,
+  kSpeed,
+  kSkill,
+  kAccuracy,
+  kBlock,
+  kCritical,
+  kCriticalDamage,
+  kArmorBreak,
+  kDamageReduction,
+  kTrueDamage,
+  kControlImmunity,
+  kAttrCount
+};
+
+// The attribute types that multiply health, attack and armour start here.
+constexpr int kPercentTypes = 19;
+
+}  // namespace attr
+
 constexpr int kLineUpSize = 6;
 // Six heroes by slot; an empty slot is None.
 using LineUp = std::array<JsonData, kLineUpSize>;
 
 JsonData MakeHero(int64_t guid, int tabId, int level = 1, int grade = 0);
+// A hero at the lowest grade that allows the level.
+JsonData GrownHero(int64_t guid, int tabId, int level);
 // A copy with "attr" and "power" worked out from the table, passive skills, equipment, sets and the crystal.
 JsonData HeroRecord(const JsonData& hero);
 int HeroPower(const JsonData& hero);

@@ -1,0 +1,45 @@
+// The one source of battle reports: a plain seeded fight between two armies, by the skills of the tables.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "standin/player.h"
+
+namespace standin {
+
+// What is left of each slot's health, from 0 to 1.
+using HealthShares = std::array<double, kLineUpSize>;
+
+// One side of a fight.
+struct Army {
+  Army(LineUp lineUp) : heroes(std::move(lineUp)) { health.fill(1); }
+
+  LineUp heroes;
+  int petId = 0;  // a key of the pet table; below 1 for none
+  int petLevel = 1;
+  HealthShares health;                       // a hero with none stays out of the fight
+  std::array<int, kLineUpSize> maxHealth{};  // where above 0, replaces the hero's own
+};
+
+// The player's heroes of an array of guids, refused as by Player::LineUpOf. The level of the pet is the "level" of the
+// element of player["pets"]["list"] that has this "petId", or else 1.
+Army ArmyOf(Player& player, const JsonData& guids, int petId = 0);
+// A row of the table "EnemyGroup".
+Army EnemyGroup(int groupId);
+
+// How a fight went, seen from the first army.
+struct Outcome {
+  JsonData report;  // goes into the reply as "battleInfo"
+  bool won = false;
+  int64_t damage = 0;  // the health that our side took from the enemies
+  HealthShares ourHealth{};
+  HealthShares enemyHealth{};
+};
+
+// Refuses with kEmptyLineUp when none of ours can fight.
+Outcome Fight(const Army& ours, const Army& enemies, uint32_t seed);
+// With the next seed of the stand-in's sequence.
+Outcome Fight(const Army& ours, const Army& enemies);
+
+}  // namespace standin
