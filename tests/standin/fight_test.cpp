@@ -96,8 +96,8 @@ TEST(Fight, ReportsAddUpAndUseEverything) {
     audit.Check(Fight(SixHeroes(seed, 4), SixHeroes(seed * 7, 5), seed).report);
   }
   EXPECT_THAT(audit.seen,
-              testing::IsSupersetOf({"win",       "loss",      "camp bonus", "crit",      "cure",    "block",   "miss",
-                                     "stacking",  "val 1",     "val -1",     "assists",   "petmp",   "pet 20",  "pet 26",
+              testing::IsSupersetOf({"win",       "loss",      "camp bonus", "crit",      "cure",   "block",   "miss",
+                                     "stacking",  "val 1",     "val -1",     "assists",   "petmp",  "pet 20",  "pet 26",
                                      "control 1", "control 2", "control 3",  "control 4", "relive", "reliveHp"}));
 }
 

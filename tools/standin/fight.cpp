@@ -92,7 +92,8 @@ JsonData Totals(const Fighter& fighter) {
 JsonData Statistics(const Side& side) {
   JsonData entries = JsonData::Array();
   for (const Fighter& hero : side.heroes) {
-    entries.Add(Totals(hero).Merge({{"id", hero.position}, {"hp", hero.hp}, {"actor", hero.tabId}, {"star", hero.star}}));
+    entries.Add(
+        Totals(hero).Merge({{"id", hero.position}, {"hp", hero.hp}, {"actor", hero.tabId}, {"star", hero.star}}));
   }
   return entries;
 }
@@ -227,19 +228,14 @@ class Battle {
       return members.empty() ? living : members;
     };
     switch (rule) {
-      case Skill::Targets::All:
-        return living;
-      case Skill::Targets::FrontRow:
-        return row(true);
-      case Skill::Targets::BackRow:
-        return row(false);
-      case Skill::Targets::Weakest:
-        return {std::ranges::min(living, {}, &Fighter::hp)};
+      case Skill::Targets::All: return living;
+      case Skill::Targets::FrontRow: return row(true);
+      case Skill::Targets::BackRow: return row(false);
+      case Skill::Targets::Weakest: return {std::ranges::min(living, {}, &Fighter::hp)};
       case Skill::Targets::ThreeAtRandom:
         while (living.size() > kRandomTargets) std::erase(living, AnyOf(living));
         return living;
-      default:
-        return {AnyOf(row(true))};
+      default: return {AnyOf(row(true))};
     }
   }
 
@@ -340,7 +336,7 @@ class Battle {
 Army ArmyOf(Player& player, const JsonData& guids, int petId) {
   Army army = player.LineUpOf(guids);
   army.petId = petId;
-  const std::optional<JsonData> pet = FindBy(player["pets"].Get("list", JsonData::Array()), "petId", petId);
+  const std::optional<JsonData> pet = FindBy(player["pets"].Get("list", JsonData::Array()), "tabId", petId);
   if (pet) army.petLevel = pet->Get("level", 1);
   return army;
 }

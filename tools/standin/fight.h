@@ -23,7 +23,7 @@ struct Army {
 };
 
 // The player's heroes of an array of guids, refused as by Player::LineUpOf. The level of the pet is the "level" of the
-// element of player["pets"]["list"] that has this "petId", or else 1.
+// element of player["pets"]["list"] that has this "tabId", or else 1.
 Army ArmyOf(Player& player, const JsonData& guids, int petId = 0);
 // A row of the table "EnemyGroup".
 Army EnemyGroup(int groupId);
