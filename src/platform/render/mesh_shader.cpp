@@ -1,5 +1,7 @@
 #include "platform/render/mesh_shader.h"
 
+#include <GLES3/gl3.h>
+
 namespace {
 
 // A corner of an InkOutline's stroke has its end of the edge as position, the other end as normal, and its number in
@@ -75,11 +77,10 @@ Mat4 TurnOf(Mat4 matrix) {
 }
 
 // _Sheen is a steady light along the silhouette; its alpha is its strength.
-const MeshShader kToon("Battle/Self-Illumin/Diffuse", {.blend = Shader::Blend::Over}, R"(
+const MeshShader kToon("Battle/Self-Illumin/Diffuse", {}, R"(
 uniform vec4 _Sheen;
 void main() {
-  vec3 color = Toon(v_color.rgb * _Color.rgb);
-  if (!IsInk()) color = mix(color, _Sheen.rgb, _Sheen.a * step(abs(Normal().z), 0.42));
+  vec3 color = mix(Toon(v_color.rgb * _Color.rgb), _Sheen.rgb, _Sheen.a * step(abs(Normal().z), 0.42));
   fragColor = vec4(Flash(color), 1.0) * u_alpha;
 })");
 
@@ -95,5 +96,6 @@ Shader& MeshShader::Use(const Material& material, const View& view, const Mat4& 
   shader.Set("u_worldToClip", view.projection * view.view);
   shader.Set("u_turn", TurnOf(view.view * world));
   shader.Set("u_alpha", view.alpha);
+  if (view.alpha < 1) glEnable(GL_BLEND);
   return shader;
 }
