@@ -1,4 +1,4 @@
-"""The scene "Figures": every figure as the battle's camera sees it, with a cue for each state."""
+"""The scene "Figures": every figure as the battle's camera sees it, with cues for its states."""
 
 import roster
 

@@ -12,7 +12,10 @@ class FigureParade final : public Component {
   }
 
   void Play(const std::string& state) {
-    for (const Ref<Animator>& animator : node()->GetAllInChildren<Animator>()) animator->SetTrigger(state);
+    for (const Ref<Animator>& animator : node()->GetAllInChildren<Animator>()) {
+      animator->SetTrigger(state);
+      animator->SetBool("isStunState", state == "stun");
+    }
   }
 };
 COMPONENT(FigureParade);

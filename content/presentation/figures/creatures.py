@@ -118,7 +118,8 @@ def ember():
 def frost():
     fur = "#eaf6ff"
     head = ROUND.solid(fur) + h.eyes(c.SKY, 1.1) + h.cheeks(c.SKY) + h.muzzle(c.WHITE, .1, .14)
-    head += h.round_ears(fur, c.SKY) + w.ice_shard(c.FROST).scale(.8).at(0, .5, .05) + ring(c.ROYAL, .35, .075).at(y=-.3)
+    head += h.round_ears(fur, c.SKY) + w.ice_shard(c.FROST).scale(.8).at(0, .5, .05)
+    head += ring(c.ROYAL, .35, .075).at(y=-.3)
     return b.critter(head, b.paws(fur) + ball(fur, .12).at(0, .25, -.42).on("tail"), size=PET_SIZE)
 
 

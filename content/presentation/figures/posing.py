@@ -43,12 +43,14 @@ def _posed_turns(pose):
     return turns
 
 
-def _loose_turns(pose, earlier, wave):
-    """Cape, tail and wings are not posed: they sway, and trail behind the body's movement."""
+def _loose_turns(pose, earlier, wave, life):
+    """Cape, tail and wings are not posed: they sway, and trail behind the body's movement, and go limp."""
     rise, advance = (now - then for now, then in zip(pose["shift"], earlier["shift"]))
     trail = max(-8, min(45, 70 * advance - 50 * rise))
-    return {"cape": euler(4 + 4 * wave + trail), "tail": euler(trail / 2, 16 * wave),
-            "left_wing": euler(0, 16 * wave, -8 * wave), "right_wing": euler(0, -16 * wave, 8 * wave)}
+    limp = 1 - life
+    flap = 16 * wave - 28 * limp
+    return {"cape": euler(4 + 4 * wave + trail - 18 * limp), "tail": euler(trail / 2 - 75 * limp, 16 * wave),
+            "left_wing": euler(0, flap, -8 * wave), "right_wing": euler(0, -flap, 8 * wave)}
 
 
 def _frame(clip, stance, seconds, life):
@@ -57,7 +59,7 @@ def _frame(clip, stance, seconds, life):
     wave = life * math.sin(math.tau * beats * seconds / clip.length)
     turns = _posed_turns(pose)
     local = {bone: compose(inverse(turns[PARENTS[bone]]), turn) for bone, turn in turns.items() if PARENTS[bone]}
-    local.update(_loose_turns(pose, _pose_at(clip, stance, seconds - CAPE_LAG_SECONDS), wave))
+    local.update(_loose_turns(pose, _pose_at(clip, stance, seconds - CAPE_LAG_SECONDS), wave, life))
     local["root"] = euler(*pose["tumble"])
     return {"turns": local, "shift": pose["shift"], "squash": pose["squash"][0], "life": life, "wave": wave}
 
