@@ -9,6 +9,7 @@
 #include "platform/assets/bundle.h"
 #include "platform/os/host.h"
 #include "platform/platform.h"
+#include "social/social_handlers.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ void AddFeatures() {
   AddPlayerHandlers();
   AddAccountHandlers();
   AddHeroesHandlers();
+  AddSocialHandlers();
 }
 
 }  // namespace
