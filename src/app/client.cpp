@@ -9,6 +9,7 @@
 #include "platform/assets/bundle.h"
 #include "platform/os/host.h"
 #include "platform/platform.h"
+#include "shop/shop_handlers.h"
 #include "social/social_handlers.h"
 
 namespace {
@@ -18,6 +19,7 @@ void AddFeatures() {
   AddPlayerHandlers();
   AddAccountHandlers();
   AddHeroesHandlers();
+  AddShopHandlers();
   AddSocialHandlers();
 }
 

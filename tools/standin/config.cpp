@@ -35,7 +35,7 @@ constexpr std::string_view kGameConfig = R"({
   "friendmax": 30, "ftilimax": 10, "fseebooslvl": 25,
 
   // Shops and events
-  "shoprefcostid": [2, 2, 2, 2, 2, 2, 2, 2], "shoprefcostnum": [20, 50, 50, 50, 50, 50, 50, 50],
+  "shoprefcostid": [2, 13, 20, 19, 2, 16, 22], "shoprefcostnum": [20, 50, 30, 0, 0, 50, 0],
   "fingercost2": 20, "fingercost3": 50, "publevel": 15, "pubrefcost": 10,
   "dialopenlv": 8, "diallv": 60, "dialvip": 2, "dialvip2": 3, "dialcost1": 50, "dialcost2": 100, "dialbuy1": 50,
   "fpitemid": [2005, 9, 1], "fpitemnum": [50, 5, 100000]
