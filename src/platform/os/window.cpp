@@ -107,6 +107,9 @@ void Window::Open(const Engine::Options& options) {
 }
 
 void Window::Close() {
+  SDL_GL_MakeCurrent(g_window, nullptr);
+  // There is nothing to take off a screen, and unloading the driver would leave a leak checker no name for its leaks.
+  if (g_offscreen) return;
   SDL_GL_DeleteContext(std::exchange(g_context, nullptr));
   SDL_DestroyWindow(std::exchange(g_window, nullptr));
   SDL_Quit();

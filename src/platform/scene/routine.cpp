@@ -8,7 +8,8 @@
 namespace routines {
 namespace {
 
-std::vector<std::shared_ptr<State>> g_waiting;
+// Never freed: a routine that still waits when the process exits is not unwound.
+auto& g_waiting = *new std::vector<std::shared_ptr<State>>;
 State* g_running = nullptr;
 
 bool OwnerIsRunning(const State& state) {
