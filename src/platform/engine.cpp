@@ -103,6 +103,7 @@ void Engine::Step(double seconds) {
 void Engine::Draw() {
   g_drawCalls = 0;
   UpdateLayout(*Scenes::Root());
+  Camera::onBeforeFrame();
   static std::vector<Camera*> cameras;
   cameras = Camera::All();
   ClearUnlessCovered(cameras);

@@ -58,7 +58,6 @@ class UI3DHelper final : public Component {
  public:
   // Logs an error when there is none.
   static Ref<UI3DHelper> GetInstance();
-  static bool Exists() { return bool(_instance); }
 
   void Init(UI3D& view);
   void Show(UI3D& view);
@@ -71,7 +70,6 @@ class UI3DHelper final : public Component {
 
  private:
   void OnCreate() override;
-  void OnDestroy() override;
 
   static inline Ref<UI3DHelper> _instance;
 

@@ -7,6 +7,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "platform/os/screen.h"
+#include "platform/render/image_step.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/flow.h"
@@ -95,12 +96,12 @@ Rect Camera::PixelRect() const {
 
 View Camera::CurrentView() const {
   const Vec2 size = glm::max(PixelRect().Size(), Vec2(1));
-  const float aspect = size.x / size.y, halfWidth = halfHeight * aspect;
+  const float shape = aspect > 0 ? aspect : size.x / size.y, halfWidth = halfHeight * shape;
   Mat4 placement = glm::mat4_cast(node()->WorldRotation());
   placement[3] = Vec4(node()->WorldPosition(), 1);
   return {glm::inverse(placement),
           orthographic ? glm::orthoLH_NO(-halfWidth, halfWidth, -halfHeight, halfHeight, nearPlane, farPlane)
-                       : glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearPlane, farPlane),
+                       : glm::perspectiveLH_NO(glm::radians(fieldOfView), shape, nearPlane, farPlane),
           this};
 }
 
@@ -161,7 +162,10 @@ void Camera::DrawRenderers() const {
   std::sort(drawn.begin(), drawn.end(), [](const Drawn& a, const Drawn& b) {
     return std::tie(a.queue, a.distance, a.place) < std::tie(b.queue, b.distance, b.place);
   });
-  for (const Drawn& item : drawn) Guarded([&] { item.renderer->Draw(view, item.world); });
+  for (const Drawn& item : drawn) {
+    Renderer& renderer = *item.renderer;
+    Guarded([&] { replacement ? renderer.DrawWith(*replacement, view, item.world) : renderer.Draw(view, item.world); });
+  }
   spare = std::move(drawn);
 }
 
@@ -172,4 +176,5 @@ void Camera::Render() {
   ClearViewport();
   DrawRenderers();
   DrawCanvases(this, RenderTexture::DrawInto(target.get()));
+  ImageStep::RunAll(*node(), target.get());
 }

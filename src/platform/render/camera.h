@@ -1,4 +1,5 @@
-// Draws the renderers of its layers, then the canvases that name it. Live cameras draw in every frame, in `order`.
+// Draws the renderers of its layers, then the canvases that name it, then runs its image steps. Live cameras draw in
+// every frame, in `order`.
 #pragma once
 
 #include <cstdint>
@@ -25,8 +26,15 @@ class Camera final : public Component {
   float fieldOfView = 60;
   float nearPlane = 0.3f;
   float farPlane = 1000;
+  // Of the view; 0 takes that of the viewport.
+  float aspect = 0;
+  // When set, only meshes are drawn, all through this material.
+  std::shared_ptr<Material> replacement;
   // The window when empty.
   std::shared_ptr<RenderTexture> target;
+
+  // Raised before each frame is drawn: the time to render pictures that the frame needs.
+  static inline Event<> onBeforeFrame;
 
   // The live camera with main="true" that was created last.
   static Ref<Camera> Main();

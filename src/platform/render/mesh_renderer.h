@@ -29,7 +29,7 @@ class MeshRenderer : public Renderer {
   // The mesh's vertices where they are now.
   virtual std::span<const MeshData::Vertex> PosedVertices() { return m_mesh->vertices; }
   // The same triangles through another material, as for a shadow.
-  void DrawWith(const Material& material, const View& view, const Mat4& world);
+  void DrawWith(const Material& material, const View& view, const Mat4& world) override;
 
   int Queue() const override;
   void Draw(const View& view, const Mat4& world) override;

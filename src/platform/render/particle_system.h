@@ -35,7 +35,7 @@ class ParticleSystem final : public Renderer {
   struct Particle {
     Vec3 position;
     Vec3 velocity;
-    // Where the node stood, within its trail's space, when the particle appeared.
+    // Where in the world the node stood when the particle appeared.
     Vec3 origin;
     float width;
     float roll;
@@ -60,9 +60,10 @@ class ParticleSystem final : public Renderer {
   // A life of 0 never ends.
   PROPERTY(Vec2, life, 1, 1);
 
-  // They appear within an ellipsoid, or with `shell` on it.
+  // They appear within an ellipsoid, with `shell` on it, and with `ring` evenly around its waist.
   PROPERTY(Vec3, radius, 0, 0, 0);
   PROPERTY(bool, shell, false);
+  PROPERTY(bool, ring, false);
   // They fly at `velocity`, plus `speed` away from the middle, which `scatter` weighs by axis.
   PROPERTY(Vec3, velocity, 0, 0, 0);
   PROPERTY(Vec2, speed, 0, 0);
@@ -93,6 +94,7 @@ class ParticleSystem final : public Renderer {
   float m_factor = 1;
   float m_time = 0;
   float m_owed = 0;
+  Vec3 m_lastOrigin{0};
   bool m_begun = false;
   std::vector<Particle> m_particles;
 };

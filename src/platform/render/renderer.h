@@ -8,6 +8,7 @@
 #include "platform/scene/node.h"
 
 class Camera;
+class Material;
 
 struct View {
   Mat4 view{1};
@@ -24,6 +25,8 @@ class Renderer : public Component {
 
   virtual int Queue() const { return RenderQueue::kOpaque; }
   virtual void Draw(const View& view, const Mat4& world) = 0;
+  // Its solid shape through another material, as for a shadow.
+  virtual void DrawWith(const Material&, const View&, const Mat4& /*world*/) {}
   // How far along the ray (in world space) it is hit. Pointer events then go to the nearest PointerTarget above it.
   virtual std::optional<float> Intersect(const Ray&) const { return std::nullopt; }
 

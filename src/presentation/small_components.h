@@ -1,0 +1,48 @@
+// Components that each do one small job for a template. Those that no code names are in the source file.
+#pragma once
+
+#include <memory>
+
+#include "platform/render/image_step.h"
+#include "platform/render/mesh_renderer.h"
+
+// When it starts, scales the particles below it by its own scale in the world.
+class AutoParticleScaler final : public Component {
+ public:
+  explicit AutoParticleScaler(bool needMirror = false) { m_needMirror = needMirror; }
+
+  // Turns the systems that ignore their ancestors' scale to face the other way.
+  PROPERTY(bool, m_needMirror, false);
+
+ private:
+  void OnStart() override;
+};
+
+// Draws its camera's next picture through a shader, and switches itself off.
+class OneShotPass : public ImageStep {
+ protected:
+  void OnRenderImage(Texture& source, RenderTexture* destination) override;
+
+  std::shared_ptr<Material> mat;
+};
+
+// Makes the picture opaque, for the mask's frozen view.
+class NoAlpha final : public OneShotPass {
+  PROPERTY(std::string, sha, "Hidden/NoAlpha");
+
+  void OnCreate() override { mat = std::make_shared<Material>(sha); }
+};
+
+// The shield and the stars of a battle's result, in colour or in grey.
+class ShieldMats final : public Component {
+ public:
+  void SetGray(bool isGray);
+
+ private:
+  WIDGET(MeshRenderer, shield);
+  WIDGETS(MeshRenderer, stars);
+  PROPERTY(std::shared_ptr<Material>, grayStar);
+  PROPERTY(std::shared_ptr<Material>, grayShield);
+  PROPERTY(std::shared_ptr<Material>, normalStar);
+  PROPERTY(std::shared_ptr<Material>, normalShield);
+};
