@@ -97,7 +97,8 @@ std::unique_ptr<IMaterial> MaterialRenderer::CreateMaterial(const std::string& l
   const Ref<BattleResourcesManager> preloader = BattleResourcesManager::Active;
   std::shared_ptr<Material> prototype;
   if (preloader) prototype = preloader->Find(preloader->CommonSkinMaterialDict, ShortNameToPathDict.at(look));
-  if (look == DoubleSided) return std::make_unique<::DoubleSidedMaterial>(prototype ? prototype : DoubleSidedMaterial, kNew);
+  if (look == DoubleSided)
+    return std::make_unique<::DoubleSidedMaterial>(prototype ? prototype : DoubleSidedMaterial, kNew);
   if (look == Transparent) return std::make_unique<TransparentMaterial>(prototype, kNew);
   if (look == Dissolve) return std::make_unique<DissolveMaterial>(prototype, kNew);
   if (look == Stone) {

@@ -25,15 +25,11 @@ class UI_PopupNumber final : public Component {
     PlaceOverField(*node(), actor.node()->WorldPosition() + Vec3(0, actor.Height() / 2, 0));
     const float outward = actor.IsEnemy() ? 1 : -1;
     switch (type) {
-      case PopupNumberType::CritDamage:
-        return Swell();
-      case PopupNumberType::Cure:
-        return Rise(actor.PosId);
+      case PopupNumberType::CritDamage: return Swell();
+      case PopupNumberType::Cure: return Rise(actor.PosId);
       case PopupNumberType::Miss:
-      case PopupNumberType::Block:
-        return Fade(outward);
-      default:
-        return Bounce(outward);
+      case PopupNumberType::Block: return Fade(outward);
+      default: return Bounce(outward);
     }
   }
 

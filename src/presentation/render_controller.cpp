@@ -35,7 +35,8 @@ class ModelRenderer {
 
  private:
   static Ref<Node> Named(const std::vector<Ref<Node>>& objects, const std::string& name) {
-    const auto found = std::ranges::find_if(objects, [&](Ref<Node> object) { return object && object->Name() == name; });
+    const auto found =
+        std::ranges::find_if(objects, [&](Ref<Node> object) { return object && object->Name() == name; });
     return found == objects.end() ? nullptr : *found;
   }
 

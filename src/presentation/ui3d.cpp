@@ -114,7 +114,8 @@ Task<> UI3D::LoadModel(std::shared_ptr<ModelInfo> info) {
   const int id = info->_id, changes = info->_changes;
   const HeroData* hero = TableWrapper<HeroData>::GetData(id);
   if (id != kNoHero && !hero) co_return;
-  const auto prefab = co_await LoadManager::LoadAsset<Prefab>(hero ? "Assets/" + hero->Prefab + ".prefab" : info->_path);
+  const auto prefab =
+      co_await LoadManager::LoadAsset<Prefab>(hero ? "Assets/" + hero->Prefab + ".prefab" : info->_path);
   if (!prefab || !info->_parent || info->_changes != changes) co_return;
 
   // It is dressed out of sight, but active: the holder may be hidden.

@@ -5,6 +5,7 @@
 #include "core/global.h"
 #include "core/sound_manager.h"
 #include "core/state/player_data.h"
+#include "presentation/ui3d.h"
 #include "ui/cells/list_cells.h"
 
 namespace {
@@ -41,7 +42,10 @@ class UI_OptionWin final : public Component {
     if (SoundManager::Active) SoundManager::Active->EnableBGM(GameManager::enableMusic());
   }
 
-  static void FlipQuality() { GameManager::SetEnableHD(!GameManager::enableHD()); }
+  static void FlipQuality() {
+    GameManager::SetEnableHD(!GameManager::enableHD());
+    UI3DHelper::GetInstance()->ShadowEnable(GameManager::enableHD());
+  }
 
   void ShowSwitches() {
     mMusicBk->SetGrey(!GameManager::enableMusic());

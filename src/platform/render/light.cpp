@@ -5,7 +5,7 @@ COMPONENT(Light);
 namespace {
 
 constexpr Vec3 kUsualKey(-0.40f, 0.52f, -0.755f);
-constexpr Vec3 kUsualShade(0.76f, 0.69f, 0.86f);
+constexpr Vec3 kUsualShade(0.83f, 0.74f, 0.85f);
 
 std::vector<const Light*> g_lights;
 

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "platform/render/light.h"
+
 namespace {
 
 // A corner of an InkOutline's stroke has its end of the edge as position, the other end as normal, and its number in
@@ -39,21 +41,19 @@ void main() {
   if (a_color.a < 0.25) WidenStroke(round(a_color.a * 255.0));
 })";
 
-// The light hangs on the camera, above and to the left, as it does in all the painted art.
 constexpr char kLighting[] = R"(
 in vec4 v_color, v_stroke;
 in vec3 v_normal, v_world, v_local;
 uniform vec4 _Color, _RimColor;
 uniform float _RimWidth, u_alpha;
 out vec4 fragColor;
-const vec3 kLight = vec3(-0.40, 0.52, -0.755);
-const vec3 kShade = vec3(0.83, 0.74, 0.85);
+uniform vec3 u_light, u_shade;
 vec3 Normal() { return normalize(v_normal); }
 bool IsInk() { return v_color.a < 0.25; }
 float Rim(float width) { return clamp(1.0 - abs(Normal().z) / max(width, 0.0001), 0.0, 1.0); }
 vec3 Toon(vec3 paint) {
-  float lit = v_color.a < 0.75 ? 1.0 : clamp((dot(Normal(), kLight) - 0.27) * 30.0, 0.0, 1.0);
-  return paint * mix(kShade, vec3(1.0), lit);
+  float lit = v_color.a < 0.75 ? 1.0 : clamp((dot(Normal(), u_light) - 0.27) * 30.0, 0.0, 1.0);
+  return paint * mix(u_shade, vec3(1.0), lit);
 }
 vec3 Flash(vec3 color) { return IsInk() ? color : mix(color, _RimColor.rgb, min(1.0, 1.5 * Rim(2.0 * _RimWidth))); }
 #define main Paint
@@ -96,6 +96,8 @@ Shader& MeshShader::Use(const Material& material, const View& view, const Mat4& 
   shader.Set("u_worldToClip", view.projection * view.view);
   shader.Set("u_turn", TurnOf(view.view * world));
   shader.Set("u_alpha", view.alpha);
+  shader.Set("u_light", Light::KeyDirection());
+  shader.Set("u_shade", Light::Shade());
   if (view.alpha < 1) glEnable(GL_BLEND);
   return shader;
 }

@@ -105,7 +105,8 @@ void ParticleSystem::OnEnable() {
 void ParticleSystem::Update() {
   const float seconds = Clock::Delta();
   for (Particle& particle : m_particles) Move(particle, seconds);
-  std::erase_if(m_particles, [](const Particle& particle) { return particle.life > 0 && particle.age >= particle.life; });
+  std::erase_if(m_particles,
+                [](const Particle& particle) { return particle.life > 0 && particle.age >= particle.life; });
 
   const float before = std::max(m_time - delay, 0.f);
   m_time += seconds;
@@ -143,7 +144,7 @@ void ParticleSystem::Emit(int count) {
                            .width = Within(width) * m_factor,
                            .roll = glm::radians(Within(roll)),
                            .spin = glm::radians(Within(spin)),
-                           .life = Within(life)});
+                           .life = Within(lifetime)});
   }
   m_lastOrigin = origin;
 }
@@ -168,8 +169,8 @@ void ParticleSystem::Draw(const View& view, const Mat4& world) {
   const float pixelsPerUnit = unit * view.projection[1].y * Screen::Size().y / 2;
   const TextureRegion region = sprite->Region(pixelsPerUnit * width.y * m_factor / sprite->Size().x);
   const Vec2 shape(1, stretch * sprite->Size().y / sprite->Size().x);
-  const glm::mat2 facing = m_heading == Heading::Forward ? Along(toView[2])
-                                                         : glm::mat2(toView[2].x < 0 ? -1 : 1, 0, 0, squash);
+  const glm::mat2 facing =
+      m_heading == Heading::Forward ? Along(toView[2]) : glm::mat2(toView[2].x < 0 ? -1 : 1, 0, 0, squash);
   static std::vector<Vertex> vertices;
   vertices.clear();
   for (const Particle& particle : m_particles) {

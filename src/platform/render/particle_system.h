@@ -57,8 +57,8 @@ class ParticleSystem final : public Renderer {
   PROPERTY(int, burst, 0);
   PROPERTY(float, rate, 0);
   PROPERTY(float, duration, 0);
-  // A life of 0 never ends.
-  PROPERTY(Vec2, life, 1, 1);
+  // A lifetime of 0 never ends.
+  PROPERTY(Vec2, lifetime, 1, 1);
 
   // They appear within an ellipsoid, with `shell` on it, and with `ring` evenly around its waist.
   PROPERTY(Vec3, radius, 0, 0, 0);

@@ -6,12 +6,10 @@
 #include "resources/rows/hero_rows.h"
 #include "resources/rows/item_rows.h"
 #include "ui/dialogs/details_tips.h"
+#include "ui/materials_path.h"
 #include "ui/ui_manager.h"
 
 namespace {
-
-constexpr char kGreyMaterial[] = "Assets/ArtRes/Materials/GrayMatMask.mat";
-constexpr char kColouredMaterial[] = "Assets/ArtRes/Materials/ColoredMatMask.mat";
 
 // Scales its children, which are laid out for the size `design`, to fit its own rectangle. It lets one layout of a
 // cell serve at any size, with its labels and stars in proportion.
@@ -56,7 +54,7 @@ void ShowCareer(Ref<Image> icon, int career) {
 
 void ShowGrey(const Images& images, bool grey) {
   for (const Ref<Image>& image : images) {
-    if (image) LoadManager::SetImageMaterial(image, grey ? kGreyMaterial : kColouredMaterial);
+    if (image) LoadManager::SetImageMaterial(image, grey ? MaterialsPath::GrayMatMask : MaterialsPath::ColoredMatMask);
   }
 }
 
