@@ -1,11 +1,11 @@
 #include "presentation/small_components.h"
 
 #include "core/game_manager.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 
 COMPONENT(AutoParticleScaler);
 COMPONENT(NoAlpha);
-COMPONENT(ShieldMats);
 
 void AutoParticleScaler::OnStart() {
   const float scale = glm::length(Vec3(node()->WorldMatrix()[0]));
@@ -20,11 +20,6 @@ void AutoParticleScaler::OnStart() {
 void OneShotPass::OnRenderImage(Texture& source, RenderTexture* destination) {
   Blit(source, destination, *mat);
   SetEnabled(false);
-}
-
-void ShieldMats::SetGray(bool isGray) {
-  shield->SetMaterial(isGray ? grayShield : normalShield);
-  for (const Ref<MeshRenderer>& star : stars) star->SetMaterial(isGray ? grayStar : normalStar);
 }
 
 namespace {

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "platform/render/image_step.h"
-#include "platform/render/mesh_renderer.h"
 
 // When it starts, scales the particles below it by its own scale in the world.
 class AutoParticleScaler final : public Component {
@@ -31,18 +30,4 @@ class NoAlpha final : public OneShotPass {
   PROPERTY(std::string, sha, "Hidden/NoAlpha");
 
   void OnCreate() override { mat = std::make_shared<Material>(sha); }
-};
-
-// The shield and the stars of a battle's result, in colour or in grey.
-class ShieldMats final : public Component {
- public:
-  void SetGray(bool isGray);
-
- private:
-  WIDGET(MeshRenderer, shield);
-  WIDGETS(MeshRenderer, stars);
-  PROPERTY(std::shared_ptr<Material>, grayStar);
-  PROPERTY(std::shared_ptr<Material>, grayShield);
-  PROPERTY(std::shared_ptr<Material>, normalStar);
-  PROPERTY(std::shared_ptr<Material>, normalShield);
 };
