@@ -26,6 +26,10 @@ void UI_SkillInfoPop::ShowTip(const std::string& title, const std::string& conte
   LoadManager::SetImageSprite(mIcon, iconPath);
 }
 
+int SkillAt(const HeroData& hero, int index) {
+  return index >= 0 && index < std::ssize(hero.Skill) ? hero.Skill[index] : 0;
+}
+
 int SkillUnlockGrade(const HeroData& hero, int index) {
   return index >= 0 && index < std::ssize(hero.OpenSkill) ? hero.OpenSkill[index] : 0;
 }

@@ -6,6 +6,8 @@
 
 struct HeroData;
 
+// The id of the skill at a place of the hero's row; 0 when the row has none there.
+int SkillAt(const HeroData& hero, int index);
 // The grade that unlocks the skill at a place of the hero's row; 0 when the row names none.
 int SkillUnlockGrade(const HeroData& hero, int index);
 

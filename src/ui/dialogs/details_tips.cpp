@@ -5,6 +5,19 @@
 #include "ui/cells/item_cell.h"
 #include "ui/form.h"
 
+std::string CrystalLine(int attrType, float value) {
+  return FormatText("+{0} {1}\r\n", Global::AttrValueText(attrType, value),
+                    Global::GetVttrDescByTypeOnlyForUI(attrType));
+}
+
+std::string CrystalLines(const GemStoneData& crystal, const S_Role* hero) {
+  std::string lines;
+  if (crystal.Attr1 > 0) lines += CrystalLine(crystal.AttePool1, crystal.Attr1);
+  if (crystal.Attr2 > 0) lines += CrystalLine(crystal.AttePool2, crystal.Attr2);
+  if (hero && hero->m_crystalAttrType > 0) lines += CrystalLine(hero->m_crystalAttrType, hero->m_crystalAttrVal);
+  return lines;
+}
+
 namespace {
 
 constexpr int kCrystalTypeText = 5252;
@@ -21,19 +34,6 @@ std::string AttributeLines(const ItemData& item, int64_t heroGuid, const S_Role*
 }
 
 std::string SlotName(const EquipData* equipment) { return equipment ? Global::GetEquipTypeDesc(equipment->Pos) : ""; }
-
-std::string CrystalLine(int attrType, float value) {
-  return FormatText("+{0} {1}\r\n", Global::AttrValueText(attrType, value),
-                    Global::GetVttrDescByTypeOnlyForUI(attrType));
-}
-
-std::string CrystalLines(const GemStoneData& crystal, const S_Role* hero) {
-  std::string lines;
-  if (crystal.Attr1 > 0) lines += CrystalLine(crystal.AttePool1, crystal.Attr1);
-  if (crystal.Attr2 > 0) lines += CrystalLine(crystal.AttePool2, crystal.Attr2);
-  if (hero && hero->m_crystalAttrType > 0) lines += CrystalLine(hero->m_crystalAttrType, hero->m_crystalAttrVal);
-  return lines;
-}
 
 // The tips are as high as their text, so a closing line break would show as a gap.
 void ShowLines(Ref<Text> label, std::string lines) {

@@ -4,6 +4,16 @@
 // UIFormConst::CompareItemTip takes {0, worn item id, new item id, hero, button text id, action}.
 #pragma once
 
+#include <string>
+
+struct GemStoneData;
+struct S_Role;
+
+// "+5% Crit" and a line break.
+std::string CrystalLine(int attrType, float value);
+// The lines of a crystal, and of the extra attribute of the hero who wears it. The hero may be null.
+std::string CrystalLines(const GemStoneData& crystal, const S_Role* hero);
+
 // The first argument of UIFormConst::DetailsTips. The last of the others may be left out, and an unset action has no
 // button.
 enum class DetailsKind {

@@ -9,13 +9,17 @@
 COMPONENT(UI_SkillInfoClickPress);
 COMPONENT(Role1LevelInfoTip);
 
-namespace {
-
-int SkillAt(const HeroData& hero, int index) {
-  return index >= 0 && index < std::ssize(hero.Skill) ? hero.Skill[index] : 0;
+void ShowAttributeColumns(const S_Role& role, Ref<Text> nameColumn, Ref<Text> valueColumn) {
+  std::string names, values;
+  for (int key = 0; key <= ToInt(HeroAttrType::ControlFreePer); ++key) {
+    const float value = role.Attr(static_cast<HeroAttrType>(key));
+    const bool isMain = key <= ToInt(HeroAttrType::Speed);
+    names += Global::GetVttrDescByTypeOnlyForUI(key + 1) + "\r\n";
+    values += (isMain ? ToText(TruncateToInt(value)) : ToText(value * 100) + "%") + "\r\n";
+  }
+  Utility::SetContent(std::move(names), nameColumn);
+  Utility::SetContent(std::move(values), valueColumn);
 }
-
-}  // namespace
 
 void UI_SkillInfoClickPress::ShowDetail(const std::string& title, const std::string& content,
                                         const std::string& iconPath) {
@@ -83,17 +87,11 @@ void Role1LevelInfoTip::ShowMainAttributes(const std::vector<int>& values) {
 
 void Role1LevelInfoTip::ShowAllAttributes(const S_Role& role) {
   std::vector<int> mainValues;
-  std::string names, values;
-  for (int key = 0; key <= ToInt(HeroAttrType::ControlFreePer); ++key) {
-    const float value = role.Attr(static_cast<HeroAttrType>(key));
-    const bool isMain = key <= ToInt(HeroAttrType::Speed);
-    if (isMain) mainValues.push_back(TruncateToInt(value));
-    names += Global::GetVttrDescByTypeOnlyForUI(key + 1) + "\r\n";
-    values += (isMain ? ToText(mainValues.back()) : ToText(value * 100) + "%") + "\r\n";
+  for (int key = 0; key <= ToInt(HeroAttrType::Speed); ++key) {
+    mainValues.push_back(TruncateToInt(role.Attr(static_cast<HeroAttrType>(key))));
   }
   ShowMainAttributes(mainValues);
-  Utility::SetContent(std::move(names), mRoleAttrDesc);
-  Utility::SetContent(std::move(values), mRoleAttrVal);
+  ShowAttributeColumns(role, mRoleAttrDesc, mRoleAttrVal);
 }
 
 void Role1LevelInfoTip::ShowSkill(const HeroData& hero, int index, int grade) {

@@ -62,3 +62,6 @@ class Role1LevelInfoTip final : public UIBaseForm {
   WIDGET(UI_SkillInfoPop, mSkillInfo);
   const HeroData* m_hero = nullptr;
 };
+
+// Fills two labels with the names and the values of all thirteen attributes, a line for each.
+void ShowAttributeColumns(const S_Role& role, Ref<Text> nameColumn, Ref<Text> valueColumn);
