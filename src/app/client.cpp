@@ -2,6 +2,7 @@
 
 #include "account/account_handlers.h"
 #include "account/channel/desktop_host.h"
+#include "adventure/adventure_handlers.h"
 #include "core/game_data.h"
 #include "core/game_manager.h"
 #include "core/player_handlers.h"
@@ -21,6 +22,7 @@ void AddFeatures() {
   AddHeroesHandlers();
   AddShopHandlers();
   AddSocialHandlers();
+  AddAdventureHandlers();
 }
 
 }  // namespace

@@ -67,3 +67,9 @@ inline constexpr int kGoods = 2;
 namespace RefreshActivity {
 inline constexpr int kFirstPayDone = 201;
 }  // namespace RefreshActivity
+
+// The formation form. Both close it: a defence team has been saved.
+namespace RefreshFormation {
+inline constexpr int kSaved = 1;
+inline constexpr int kTeam3v3Saved = 2;
+}  // namespace RefreshFormation
