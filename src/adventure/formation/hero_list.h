@@ -10,6 +10,7 @@ enum class HeadMaskState { None, Mask };
 class UI_FormationHeroListItem final : public FormationPart {
  public:
   void SetItemUI(const RolePtr& role, FormationWindow window, bool inLineUp);
+  bool CanJoin() const { return m_curState == HeadMaskState::None && !mGrayState; }
 
   // The hero, the row, the window, and whom to tell whether the hero was placed.
   Callback<const SHeadItem&, Ref<Node>, FormationWindow, Callback<bool>> OnSelectedItem;
