@@ -2,6 +2,4 @@
 
 #include "adventure/stages/stage_handlers.h"
 
-void AddAdventureHandlers() {
-  AddStageHandlers();
-}
+void AddAdventureHandlers() { AddStageHandlers(); }

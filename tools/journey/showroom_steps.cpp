@@ -56,6 +56,7 @@ Action NamedAction(const std::string& name) {
 
 Arg ToArg(const JsonData& value) {
   if (value.IsArray()) return value.List<int>();
+  if (value.IsObject()) return value["guids"].List<int64_t>();
   if (value.IsBoolean()) return value.Bool();
   if (value.IsNone()) return nullptr;
   if (!value.IsString()) return value.Long();

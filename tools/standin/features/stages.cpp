@@ -170,8 +170,9 @@ STANDIN_FEATURE(stages) {
   On(GAME_MSG_ID_INSTANCEGETEXP, CollectAmounts);
   On(GAME_MSG_ID_INSTANCESPOILS, CollectLoot);
   On(GAME_MSG_ID_INSTANCERNAK, Ranking);
-  On(GAME_MSG_ID_INSTANCEUPSPOILS,
-     [](Player& player, const JsonData&) -> JsonData { return {{"itemList", Settled(player)["loot"]}}; });
+  On(GAME_MSG_ID_INSTANCEUPSPOILS, [](Player& player, const JsonData&) -> JsonData {
+    return {{"itemList", Settled(player)["loot"]}};
+  });
   On(GAME_MSG_ID_INSTANCEUPEXPGOLD, [](Player& player, const JsonData&) -> JsonData {
     const JsonData state = Settled(player);
     return {{"gold", state["gold"]}, {"stone", state["stone"]}, {"exp", state["exp"]}};
