@@ -1,15 +1,7 @@
-#include "platform/scene/fields.h"
+#include "core/delay_destroy.h"
 
-namespace {
-
-// Removes its object some seconds after it starts.
-class DelayDestroy final : public Component {
-  PROPERTY(float, delayTime, 2);
-
-  void OnStart() override {
-    After(delayTime, [this] { node()->Destroy(); });
-  }
-};
 COMPONENT(DelayDestroy);
 
-}  // namespace
+void DelayDestroy::OnStart() {
+  After(delayTime, [this] { node()->Destroy(); });
+}

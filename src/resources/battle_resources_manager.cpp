@@ -35,6 +35,7 @@ std::string BattleResourcesManager::SupplementPath(std::string key) {
 }
 
 void BattleResourcesManager::Read(Attributes& attributes) {
+  ReadKeys(attributes, "SkillPrefabDict", SkillPrefabDict);
   ReadKeys(attributes, "UIPrefabDict", UIPrefabDict);
   ReadKeys(attributes, "OtherPrefabDict", OtherPrefabDict);
   ReadKeys(attributes, "CommonSkinMaterialDict", CommonSkinMaterialDict);

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,12 @@ class BattleResourcesManager final : public Component {
   static std::shared_ptr<T> Find(const Dict<T>& dict, const std::string& key) {
     const auto entry = dict.find(key);
     return entry == dict.end() ? nullptr : entry->second;
+  }
+  // The same, but throws.
+  template <class T>
+  static std::shared_ptr<T> At(const Dict<T>& dict, const std::string& key) {
+    if (const std::shared_ptr<T> found = Find(dict, key)) return found;
+    throw std::out_of_range(key + " was not preloaded");
   }
 
   // Everything is loaded; the battle controller and the shadow plane wait for this.
