@@ -3,7 +3,7 @@
 from art import sprite_path
 from common import PackError
 
-TEXT, SPRITE, PREFAB, PATH = "text", "sprite", "prefab", "path"
+TEXT, SPRITE, PREFAB, SCRIPT, PATH = "text", "sprite", "prefab", "script", "path"
 
 # Table -> what some of its columns name (a kind of asset, a text or a row of another table) -> those columns.
 # "A.B" is the column B of each record in the list A. An empty name, or an id of 0 or less, names nothing.
@@ -51,14 +51,15 @@ _NAMED = {
     "PvpEndDrop": {"Item": "Item.ItemId"},
     "RandomShop": {"Item": "ItemID Currency"},
     "Signin": {"Item": "ItemId"},
-    "Skill": {TEXT: "Name Note", SPRITE: "Icon"},
+    "Skill": {TEXT: "Name Note", SPRITE: "Icon", SCRIPT: "ScriptID"},
     "StarIcon": {SPRITE: "Path HeroHeadFramePath"},
     "Tower": {"EnemyGroup": "EnemyGroupId", "Item": "ItemId", "MapDes": "MapId"},
     "Turntable": {"Item": "ItemId"},
     "Vip": {TEXT: "Text", SPRITE: "Icon", "Item": "VipRewards.VipRewards"},
     "VIPIcon": {PATH: "VIPIconPath VIPIconRechargePath"},
 }
-_ASSET_PATHS = {SPRITE: sprite_path, PREFAB: "Assets/{}.prefab".format, PATH: str}
+_ASSET_PATHS = {SPRITE: sprite_path, PREFAB: "Assets/{}.prefab".format, SCRIPT: "Assets/Skill/{}.json".format,
+                PATH: str}
 _FAULTS_SHOWN = 20
 
 

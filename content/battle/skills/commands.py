@@ -76,7 +76,9 @@ def show(actor, shown):
 
 
 def create(name, prefab, location):
-    return _command("CreateActor", ActorName=name, PrefabPath=prefab, Location=location, ParentActor=None)
+    """The template's path is written in full, so that the packer checks it."""
+    return _command("CreateActor", ActorName=name, PrefabPath=f"Assets/{prefab}.prefab", Location=location,
+                    ParentActor=None)
 
 
 def copy_sender(name):
