@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "battle/actor/buff_states.h"
 #include "battle/actor/health_controller.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "battle/actor/health_controller.h"
 #include "battle/actor/position_controller.h"
 #include "presentation/actor_figure.h"
-#include "presentation/shadow_projector.h"
+#include "presentation/shadows.h"
 
 class HudController;
 class RenderController;
