@@ -37,8 +37,6 @@ class BattleController final : public ScriptStage {
   static inline Ref<BattleController> Active;
   // The time scale of the speed that the player chose.
   static inline float PlaySpeed = 1;
-  // HUDs show health in digits.
-  static inline bool ShowDigitalHp = false;
 
   // Takes effect when the current round report has finished.
   void SkipBattle() { isSkipBattle = true; }

@@ -70,8 +70,8 @@ const StepKind kBattle("battle", [](Driver&, const Words& words) {
   Begin(report, report);
 });
 
-// fight {"ours": SIDE, "enemies": SIDE, "seed": 1, "type": 2, "map": 1}; a side has "heroes", "level" and "pet".
-const StepKind kFight("fight", [](Driver&, const Words& words) { BeginFight(JsonExt::Parse(words.Text(0))); });
+// staged-fight {"ours": SIDE, "enemies": SIDE, "seed", "type", "map"}; a side has "heroes", "level" and "pet".
+const StepKind kStagedFight("staged-fight", [](Driver&, const Words& words) { BeginFight(JsonExt::Parse(words.Text(0))); });
 
 const StepKind kNumberedFight("numbered-fight", [](Driver&, const Words& words) {
   const int number = words.Int(0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/battle_controller.h"
+#include "battle/screen/buff_bar.h"
 #include "presentation/hud.h"
 #include "presentation/popup_numbers.h"
 #include "presentation/render_controller.h"
@@ -160,5 +161,7 @@ void BuffStateController::UpdateNeedUpdateIcon() {
     }
     _iconBuffStatesCache.push_back(state);
   }
-  Actor.HudController->UpdateBuffIcon(_iconBuffStatesCache);
+  if (const Ref<UI_ActorHud> hud = Actor.HudController->UIActorHud) {
+    hud->BuffBar->Get<UI_BuffBar>()->UpdateBuffIcon(_iconBuffStatesCache);
+  }
 }
