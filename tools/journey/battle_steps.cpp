@@ -4,6 +4,7 @@
 #include "core/state/battle_state.h"
 #include "journey/steps.h"
 #include "net/json_ext.h"
+#include "platform/os/clock.h"
 #include "standin/fight.h"
 #include "standin/rules.h"
 
