@@ -25,9 +25,12 @@ BuffData BuffRow(int id, std::string icon, int rounds, int type = 0, int typeVal
 class ActorTest : public SceneTest {
  protected:
   ActorTest() {
-    std::vector rows = {BuffRow(kStone, "stone", 3, kControl, 1), BuffRow(kIce, "ice", 1, kControl, 2),
-                        BuffRow(kStun, "stun", 1, kControl, 3),   BuffRow(kLongStun, "daze", 3, kControl, 3),
-                        BuffRow(kFury, "fury", -1),               BuffRow(kSiphon, "thief,victim", 2)};
+    std::vector rows = {BuffRow(kStone, "stone", 3, kControl, 1),
+                        BuffRow(kIce, "ice", 1, kControl, 2),
+                        BuffRow(kStun, "stun", 1, kControl, 3),
+                        BuffRow(kLongStun, "daze", 3, kControl, 3),
+                        BuffRow(kFury, "fury", -1),
+                        BuffRow(kSiphon, "thief,victim", 2)};
     for (int i = 0; i < kPlainBuffs; ++i) rows.push_back(BuffRow(kFirstPlain + i, fmt::format("plain{}", i), 1 + i));
     TableWrapper<BuffData>::Install(rows);
 

@@ -72,7 +72,8 @@ const StepKind kBattle("battle", [](Driver&, const Words& words) {
 });
 
 // staged-fight {"ours": SIDE, "enemies": SIDE, "seed", "type", "map"}; a side has "heroes", "level" and "pet".
-const StepKind kStagedFight("staged-fight", [](Driver&, const Words& words) { BeginFight(JsonExt::Parse(words.Text(0))); });
+const StepKind kStagedFight("staged-fight",
+                            [](Driver&, const Words& words) { BeginFight(JsonExt::Parse(words.Text(0))); });
 
 const StepKind kNumberedFight("numbered-fight", [](Driver&, const Words& words) {
   const int number = words.Int(0);

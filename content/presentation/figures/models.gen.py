@@ -19,6 +19,7 @@ def _figure_template(design, path):
     return f"""<Model {_model(path)}>
   <Add component="Animator" states="{STATES}"/>
   <Add component="BoxCollider" box="{box}"/>
+  <Add component="Actor"/>
   <Node id="shadow"/>
 </Model>"""
 

@@ -1,5 +1,6 @@
 #include "battle/result/battle_result_panel.h"
 
+#include "battle/battle_controller.h"
 #include "battle/result/fight_again.h"
 #include "core/state/adventure_records.h"
 #include "core/state/battle_state.h"
@@ -123,7 +124,7 @@ void UI_BattleResultPanel::ChallengeAgain() {
 }
 
 void UI_BattleResultPanel::CloseBattle() {
-  if (m_inBattle) return onLeaveBattle();
+  if (m_inBattle) return BattleController::Active->OnBattleExit();
   CloseUIForm();
   UIManager::CloseUIForms(UIFormConst::Formation);
   RefreshFormsBelow();

@@ -14,7 +14,6 @@ class JsonData;
 class UI_BattleResultPanel final : public UIBaseForm {
  public:
   static inline Ref<UI_BattleResultPanel> Active;
-  static inline Event<> onLeaveBattle;
 
   // Leaves the battle, or closes the form of a skipped fight.
   void CloseBattle();

@@ -1,5 +1,5 @@
-// The commands that skill scripts are written in: motion, animation, waits, events, sounds and created actors. A command
-// looks its actors up when it starts, and throws if one is missing. Times are game seconds.
+// The commands that skill scripts are written in: motion, animation, waits, events, sounds and created actors. A
+// command looks its actors up when it starts, and throws if one is missing. Times are game seconds.
 #pragma once
 
 #include <optional>

@@ -7,14 +7,10 @@ namespace {
 Vec3 IndexedPoint(const PositionController& actor, int index) {
   enum { kSlot = 0, kCenter = 2, kPopupText = 3 };
   switch (index) {
-    case kSlot:
-      return actor.SlotPosition();
-    case kCenter:
-      return actor.CenterPosition();
-    case kPopupText:
-      return actor.PopupTextPosition();
-    default:
-      return Vec3(0);
+    case kSlot: return actor.SlotPosition();
+    case kCenter: return actor.CenterPosition();
+    case kPopupText: return actor.PopupTextPosition();
+    default: return Vec3(0);
   }
 }
 
@@ -25,9 +21,7 @@ Location::Location(const JsonData& data, ActorAssistant actor, const ScriptStage
       _actorAssistant(std::move(actor)),
       m_stage(&stage) {
   switch (Type) {
-    case LocationType::PosIndex:
-      _posIndex = data["PosIndex"].Int();
-      break;
+    case LocationType::PosIndex: _posIndex = data["PosIndex"].Int(); break;
     case LocationType::PosOffset: {
       const JsonData offset = data["PosOffset"];
       _posOffset = {offset["X"].Float(), offset["Y"].Float(), offset["Z"].Float()};
