@@ -15,6 +15,7 @@
 #include "platform/os/window.h"
 #include "platform/platform.h"
 #include "platform/scene/lifecycle.h"
+#include "platform/ui/fonts.h"
 
 namespace {
 
@@ -102,6 +103,8 @@ void Engine::Step(double seconds) {
 
 void Engine::Draw() {
   g_drawCalls = 0;
+  Fonts::TrimCache();
+  Sprite::TrimAtlas();
   UpdateLayout(*Scenes::Root());
   Camera::onBeforeFrame();
   static std::vector<Camera*> cameras;

@@ -25,11 +25,11 @@ Bitmap Framed(const Bitmap& bitmap) {
 Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
   for (Shelf& shelf : m_shelves) {
     const bool snug = shelf.height >= height && shelf.height <= height + height / 4 + kHeightStep;
-    if (snug && shelf.used + width <= m_side) return shelf;
+    if (snug && shelf.used + width <= m_width) return shelf;
   }
   height = (height + kHeightStep - 1) / kHeightStep * kHeightStep;
-  if (m_pages.empty() || m_usedHeight + height > m_side) {
-    m_pages.push_back(std::make_unique<Texture>(m_side, m_side));
+  if (m_pages.empty() || m_usedHeight + height > m_height) {
+    m_pages.push_back(std::make_unique<Texture>(m_width, m_height));
     m_usedHeight = 0;
   }
   m_usedHeight += height;
@@ -42,11 +42,14 @@ TextureRegion Atlas::Add(const Bitmap& bitmap) {
   shelf.page->Upload(shelf.used, shelf.bottom, framed);
   const Vec2 corner(shelf.used + 1, shelf.bottom + 1);
   shelf.used += framed.width;
-  const auto side = static_cast<float>(m_side);
+  const Vec2 side = shelf.page->Size();
   return {shelf.page, {corner / side, (corner + Vec2(bitmap.width, bitmap.height)) / side}};
 }
 
-void Atlas::Clear() {
+bool Atlas::Trim() {
+  if (std::exchange(m_justEmptied, false)) m_limit = std::max(m_budget, m_pages.size());
+  if (m_pages.size() <= m_limit) return false;
   m_shelves.clear();
   m_pages.clear();
+  return m_justEmptied = true;
 }

@@ -16,15 +16,30 @@
 namespace {
 
 constexpr int kMaxSide = 4096;
-constexpr int kAtlasSide = 2048;
+constexpr int kPageWidth = 2048, kPageHeight = 1024;
+constexpr size_t kPageBudget = 3;
+// A large picture goes to the card in strips, so that it is never whole in memory twice.
+constexpr int kStripRows = 32;
 constexpr int kMaxAtlasedSide = 700;
 // What sprites' own textures may take before those not drawn for longest are given up.
-constexpr size_t kOwnTextureBudget = 40 << 20;
+constexpr size_t kOwnTextureBudget = 24 << 20;
 
 // Never freed, like the atlas: statics may hold sprites until the process exits.
 std::vector<Sprite*>& Uploaded() {
   static auto* sprites = new std::vector<Sprite*>;
   return *sprites;
+}
+
+struct SpriteAtlas {
+  Atlas atlas{kPageWidth, kPageHeight, kPageBudget};
+  // By content, so that a sprite that is unloaded and loaded again finds its old place.
+  std::map<std::tuple<std::string, size_t, int>, TextureRegion> placed;
+  int epoch = 0;
+};
+
+SpriteAtlas& TheAtlas() {
+  static auto* atlas = new SpriteAtlas;
+  return *atlas;
 }
 
 size_t ByteSize(const Texture& texture) { return size_t{4} * texture.Width() * texture.Height(); }
@@ -146,22 +161,29 @@ std::shared_ptr<Sprite> Sprite::Decode(std::string bytes, const std::string&) {
 
 Sprite::~Sprite() { std::erase(Uploaded(), this); }
 
-Bitmap Sprite::Unpack() const {
+void Sprite::Unpack(int rows, const std::function<void(int, const Bitmap&)>& take) const {
   using packed_picture::Run;
-  const size_t width = Width();
-  Bitmap bitmap{Width(), Height(), std::vector<uint32_t>(width * Height())};
-  if (m_packed.empty()) return bitmap;
-  ForEachRun(m_packed, width, bitmap.pixels.size(), [&](Run kind, size_t first, size_t count, const char* literals) {
-    uint32_t* out = bitmap.pixels.data() + first;
-    if (kind == Run::Literal) {
-      std::memcpy(out, literals, count * sizeof *out);
-    } else if (kind == Run::Repeat) {
-      std::fill_n(out, count, out[-1]);
-    } else {
-      for (size_t at = 0; at < count; at += width) std::copy_n(out + at - width, std::min(width, count - at), out + at);
+  const size_t width = Width(), total = width * Height(), stripSize = width * rows;
+  // The strip is a ring: a run that looks back from its first row finds the last row of the strip before.
+  Bitmap strip{Width(), rows, std::vector<uint32_t>(stripSize)};
+  ForEachRun(m_packed, width, total, [&](Run kind, size_t at, size_t count, const char* literals) {
+    while (count > 0) {
+      const size_t piece = std::min(count, width - at % width);
+      uint32_t* out = &strip.pixels[at % stripSize];
+      if (kind == Run::Literal) {
+        std::memcpy(out, std::exchange(literals, literals + piece * sizeof *out), piece * sizeof *out);
+      } else if (kind == Run::Repeat) {
+        std::fill_n(out, piece, uint32_t{strip.pixels[(at - 1) % stripSize]});
+      } else {
+        std::memmove(out, &strip.pixels[(at - width) % stripSize], piece * sizeof *out);
+      }
+      count -= piece;
+      at += piece;
+      if (at % stripSize != 0 && at != total) continue;
+      strip.height = static_cast<int>((at - 1) % stripSize / width + 1);
+      take(static_cast<int>(at / width) - strip.height, strip);
     }
   });
-  return bitmap;
 }
 
 void Sprite::Allocate() {
@@ -177,26 +199,34 @@ void Sprite::Allocate() {
   });
   uploaded.push_back(this);
   Texture::Allocate();
-  Upload(0, 0, Unpack());
+  if (!m_packed.empty()) Unpack(kStripRows, [this](int y, const Bitmap& strip) { Upload(0, y, strip); });
 }
 
 TextureRegion Sprite::Region(float scale) {
   if (std::max(Width(), Height()) > kMaxAtlasedSide) return {this};
   // Filtering is smooth down to half the size; below that, a halved copy takes over.
   const int halvings = scale >= 0.45f ? 0 : scale >= 0.22f ? 1 : 2;
-  if (m_regions[halvings].texture) return m_regions[halvings];
+  SpriteAtlas& shared = TheAtlas();
+  if (std::exchange(m_regionsEpoch, shared.epoch) != shared.epoch) m_regions = {};
+  if (m_regions[halvings].texture || m_packed.empty()) return m_regions[halvings];
 
-  // By content, so that a sprite that is unloaded and loaded again finds its old place.
-  static auto* placed = new std::map<std::tuple<std::string, size_t, int>, TextureRegion>;
-  static auto* atlas = new Atlas(kAtlasSide);
-  TextureRegion& region = (*placed)[{path, std::hash<std::string>()(m_packed), halvings}];
+  TextureRegion& region = shared.placed[{path, std::hash<std::string>()(m_packed), halvings}];
   if (!region.texture) {
-    Bitmap bitmap = Unpack();
-    for (int i = 0; i < halvings; ++i) bitmap = bitmap.Halved();
-    region = atlas->Add(bitmap);
+    Unpack(Height(), [&](int, Bitmap bitmap) {
+      for (int i = 0; i < halvings; ++i) bitmap = bitmap.Halved();
+      region = shared.atlas.Add(bitmap);
+    });
   }
   return m_regions[halvings] = region;
 }
+
+void Sprite::TrimAtlas() {
+  if (!TheAtlas().atlas.Trim()) return;
+  TheAtlas().placed.clear();
+  ++TheAtlas().epoch;
+}
+
+int Sprite::AtlasEpoch() { return TheAtlas().epoch; }
 
 RenderTexture::~RenderTexture() {
   if (m_framebuffer) glDeleteFramebuffers(1, &m_framebuffer);

@@ -66,15 +66,20 @@ class Sprite final : public Texture {
   Vec4 Border() const { return m_border; }
   // Where to sample it when one of its pixels covers `scale` screen pixels.
   TextureRegion Region(float scale);
+  // The engine empties the atlas between frames when it has grown large; the epoch then changes, and regions are void.
+  static void TrimAtlas();
+  static int AtlasEpoch();
 
  private:
   void Allocate() override;
-  Bitmap Unpack() const;
+  // Gives the picture from the bottom up, as take(y, strip) for strips of so many rows.
+  void Unpack(int rows, const std::function<void(int, const Bitmap&)>& take) const;
 
   std::string m_packed;
   Vec4 m_border{0};
   // By how often it is halved.
   std::array<TextureRegion, 3> m_regions;
+  int m_regionsEpoch = 0;
 };
 
 // A texture that cameras draw into.

@@ -8,7 +8,6 @@
 
 #include "platform/os/screen.h"
 #include "platform/ui/batcher.h"
-#include "platform/ui/fonts.h"
 #include "platform/ui/pointer.h"
 
 COMPONENT(Canvas);
@@ -169,7 +168,6 @@ std::vector<CanvasItem> AllCanvasItems() {
 void DrawCanvases(const Camera* camera, Vec2 targetSize) {
   static std::vector<CanvasItem> items;
   static ModelGroup models;
-  Fonts::TrimCache();
   items.clear();
   CollectRoots(camera, true, items);
   const Mat4 projection = glm::orthoLH_NO(0.f, Screen::Size().x, 0.f, Screen::Size().y, -kDepthRange, kDepthRange);

@@ -30,7 +30,7 @@ void Shape(std::u32string_view text, int weight, std::span<Shaped> glyphs);
 // White. With an outline width, the glyph grown by that much. Both sizes are in pixels.
 const GlyphPicture& Picture(const Shaped& glyph, int size, float outline);
 
-// Empties the atlas when it has grown large. Call it only while no quads are waiting to be drawn.
+// Empties the atlas when it has grown large. The engine calls it before each frame is drawn.
 void TrimCache();
 // Changes when the pictures given out so far have become invalid.
 int Epoch();

@@ -43,6 +43,7 @@ void Graphic::MarkContentDirty() {
 
 const std::vector<UiQuad>& Graphic::Mesh(const Rect& rect, float pixelScale) {
   BeforeMesh();
+  if (std::exchange(m_atlasEpoch, Sprite::AtlasEpoch()) != Sprite::AtlasEpoch()) MarkMeshDirty();
   if (m_meshDirty || rect != m_meshRect || pixelScale != m_meshScale) {
     m_meshRect = rect;
     m_meshScale = pixelScale;

@@ -60,6 +60,7 @@ class Graphic : public Sized {
   std::vector<UiQuad> m_mesh;
   Rect m_meshRect;
   float m_meshScale = 0;
+  int m_atlasEpoch = 0;
   bool m_meshDirty = true;
 };
 
