@@ -16,8 +16,9 @@
 namespace {
 
 constexpr int kMaxSide = 4096;
-constexpr int kPageWidth = 2048, kPageHeight = 1024;
-constexpr size_t kPageBudget = 3;
+constexpr int kPageWidth = 2048, kPageHeight = 2560;
+// On one page, all of a screen's pictures can share their draw calls.
+constexpr size_t kPageBudget = 1;
 // A large picture goes to the card in strips, so that it is never whole in memory twice.
 constexpr int kStripRows = 32;
 constexpr int kMaxAtlasedSide = 700;

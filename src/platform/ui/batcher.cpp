@@ -7,6 +7,7 @@
 #include <glm/gtc/packing.hpp>
 
 #include "platform/os/clock.h"
+#include "platform/os/screen.h"
 
 namespace {
 
@@ -82,7 +83,8 @@ void Batcher::AddRun(std::span<const UiQuad> quads, const Graphic& graphic, cons
     for (const int corner : {0, 1, 2, 0, 2, 3}) m_vertices.push_back(corners[corner]);
   }
   if (item.clip && !item.clip->Overlaps(bounds)) return;
-  const bool cut = item.clip && item.clip->Intersection(bounds) != bounds;
+  const Rect seen = bounds.Intersection({Vec2(0), Screen::Size()});
+  const bool cut = item.clip && item.clip->Intersection(seen) != seen;
   const bool plain = !graphic.material || &graphic.material->shader() == &g_default;
   const Key key{quads[0].texture, plain || item.grey ? nullptr : graphic.material.get(), item.grey,
                 cut ? item.clip : std::nullopt};
