@@ -1,5 +1,13 @@
 #include "social/social_handlers.h"
 
+#include "social/chat/chat_handlers.h"
+#include "social/chat/friend_chat.h"
+#include "social/mail/mailbox.h"
 #include "social/profile/player_card.h"
 
-void AddSocialHandlers() { AddPlayerCardHandlers(); }
+void AddSocialHandlers() {
+  AddChatHandlers();
+  AddFriendChatHandlers();
+  AddMailHandlers();
+  AddPlayerCardHandlers();
+}

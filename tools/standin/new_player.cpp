@@ -37,7 +37,7 @@ JsonData FreshBase(int64_t gid) {
           {"heroEnergy", 0},
           {"guideId", 0},
           {"recharge", recharge},
-          {"chatVipShow", 1},
+          {"chatVipShow", 0},
           {"seasonTime", 7 * kDay},
           {"defFormation", JsonData::Array()},
           {"towerFloor", {{"floor", 0}, {"state", 0}}}};

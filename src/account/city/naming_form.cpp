@@ -1,9 +1,9 @@
 // The pop-up in which a new player chooses a name.
 #include "core/state/player_data.h"
-#include "core/uwp_input.h"
 #include "net/net_game_manager.h"
 #include "resources/rows/system_rows.h"
 #include "ui/form.h"
+#include "ui/text_entry.h"
 #include "ui/tutorial.h"
 
 namespace {
@@ -36,7 +36,6 @@ class UI_RandomPlayerName final : public UIBaseForm {
     m_RandomBtn->onClick.Add(this, &UI_RandomPlayerName::Propose);
     m_OkBtn->onClick.Add(this, &UI_RandomPlayerName::Send);
     Propose();
-    if (Global::NeedSpecInput()) UseHostEntry();
   }
 
   void OnStart() override { Tutorial::Block(false); }
@@ -49,7 +48,7 @@ class UI_RandomPlayerName final : public UIBaseForm {
   void Propose() { m_PlayerNameInput->SetText(RandomName()); }
 
   void Send() {
-    const std::string name = mWin10Label ? mWin10Label->GetText() : m_PlayerNameInput->GetText();
+    const std::string name = m_PlayerNameInput->node()->Get<TextEntry>()->GetText();
     if (name.empty()) return TopTips::ShowTopTips(kEmptyNameText);
     NetGameManager::sendmsg(GAME_MSG_ID_CHANGE_NAME, {{"name", name}});
   }
@@ -59,28 +58,9 @@ class UI_RandomPlayerName final : public UIBaseForm {
     Tutorial::Block(true);
   }
 
-  // The host's entry writes straight into the field's label, and a plain target takes the taps in the field's place.
-  void UseHostEntry() {
-    mWin10Label = m_PlayerNameInput->node()->FindDescendant("content")->Get<Text>();
-    m_PlayerNameInput->SetEnabled(false);
-    m_PlayerNameInput->node()->Add<PointerTarget>()->onClick.Add(this, &UI_RandomPlayerName::OpenHostEntry);
-  }
-
-  void OpenHostEntry() {
-    if (std::exchange(mFirstTag, false)) {
-      m_PlayerNameInput->placeholder->SetActive(false);
-      mWin10Label->SetText({});
-    }
-    UWPInput::OpenInput(mWin10Label, m_PlayerNameInput->Limit());
-  }
-
   WIDGET(InputField, m_PlayerNameInput);
   WIDGET(Button, m_RandomBtn);
   WIDGET(Button, m_OkBtn);
-
-  // Set only where the host has a text entry of its own.
-  Ref<Text> mWin10Label;
-  bool mFirstTag = true;
 };
 COMPONENT(UI_RandomPlayerName);
 
