@@ -59,8 +59,9 @@ class UI_ChatSettingWin final : public Component {
  private:
   void OnCreate() override {
     mCloseBtn->onClick.Add(this, [this] { SetActive(false); });
-    mHideVipTog->onChange.Add(
-        this, [](bool on) { NetGameManager::sendmsg(GAME_MSG_ID_CHATVIPSHOW, {{"chatVipShow", on ? 1 : 0}}); });
+    mHideVipTog->onChange.Add(this, [](bool on) {
+      NetGameManager::sendmsg(GAME_MSG_ID_CHATVIPSHOW, {{"chatVipShow", on ? 1 : 0}});
+    });
     for (const ChatChannel channel : kChatChannels) {
       m_BlockTogs.at(channel)->onChange.Add(this, [channel](bool on) { SetBlocked(channel, on); });
     }

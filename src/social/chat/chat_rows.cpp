@@ -47,10 +47,15 @@ void ChatRow::ShowSender(const Line& line, std::string time) {
   m_LevelInfo->SetNumber(line.m_level);
   m_Vip->SetText(fmt::format("VIP{}", line.m_vip));
   m_Vip->SetActive(line.m_vip > 0);
-  LoadManager::SetHeroHeadIcon(m_HeadIcon, line.m_headId);
-  const HeroData* head = TableWrapper<HeroData>::GetData(line.m_headId);
-  if (head && m_HeadFrame) LoadManager::SetHeroHeadFrameByStarLvl(m_HeadFrame, head->Star);
-  if (head) ShowCamp(m_Group, head->Group);
+  ShowHead(line.m_headId);
+}
+
+// An unknown head shows a stranger, never the row's earlier sender.
+void ChatRow::ShowHead(int headId) {
+  const HeroData* head = TableWrapper<HeroData>::GetData(headId);
+  LoadManager::SetImageSprite(m_HeadIcon, head ? head->HeroCard : "Cells/stranger");
+  if (m_HeadFrame) LoadManager::SetHeroHeadFrameByStarLvl(m_HeadFrame, head ? head->Star : 1);
+  ShowCamp(m_Group, head ? head->Group : 0);
 }
 
 std::string ChatRow::ShowContent(const std::shared_ptr<ChatOne>& line) {
@@ -149,4 +154,6 @@ void UI_ChatRecuritItem::SetItemUI(const std::shared_ptr<ChatOne>& line, int) {
   FitBubble({.bubblePad = 100, .rowPad = 80, .leastRowHeight = 223, .leastBubbleWidth = kButtonBubbleWidth});
 }
 
-void UI_ChatRecuritItem::QuestAddGuild() { NetGameManager::sendmsg(GAME_MSG_ID_GUILDJOIN, {{"guildgid", m_CurGuidId}}); }
+void UI_ChatRecuritItem::QuestAddGuild() {
+  NetGameManager::sendmsg(GAME_MSG_ID_GUILDJOIN, {{"guildgid", m_CurGuidId}});
+}

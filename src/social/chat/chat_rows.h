@@ -33,6 +33,7 @@ class ChatRow : public Component {
   WIDGET(Text, m_ChatContentInfo);
 
  private:
+  void ShowHead(int headId);
   void ClickHeadIcon();
   void LookHeroInfoClick();
 

@@ -122,7 +122,7 @@ class PlayerFormationTip final : public UIBaseForm {
     }
     ShowFormation(args.List<Formation::value_type>(kFormation));
     mPetHead->SetPetHead(args.Int(kPetId, 0));
-    ShowButtons(static_cast<UIFormConst>(args.Int(kAskingForm, 0)));
+    ShowButtons(CardButtons::For(m_CurrentGuid, static_cast<UIFormConst>(args.Int(kAskingForm, 0))));
   }
 
   void ShowFormation(const Formation& formation) {
@@ -136,31 +136,15 @@ class PlayerFormationTip final : public UIBaseForm {
     }
   }
 
-  void ShowButtons(UIFormConst askingForm) {
-    using enum UIFormConst;
-    const bool isSelf = m_CurrentGuid == Player().m_gid;
-    const bool isFriend = Player().GetFriendData(m_CurrentGuid) != nullptr;
-    const bool manages = askingForm == GuildMemberManager;
-    m_AddBtn->SetActive(!manages && !isFriend && !isSelf);
-    m_DelBtn->SetActive(!manages && isFriend);
-    m_ShieldBtn->SetActive(!isSelf && OffersBlock(askingForm, isFriend));
-
-    const int post = Player().m_CurSlectedGuildMemberType;
-    mBtnsObj->SetActive(manages && post > kChair);
-    mBtnDesc1->SetTextId(post == kManager ? kDemoteText : kPromoteText);
-
-    // The captain acts on the others, and a member only on himself.
-    const bool isCaptain = Player().mArenaTeamBaseData->mCaptainGid == Player().m_gid;
-    mTeam3v3Btns->SetActive(askingForm == Team3v3MyTeam && isCaptain != isSelf);
-    mTeamLeaderObj->SetActive(isCaptain);
-    mTeamMemberObj->SetActive(!isCaptain);
-  }
-
-  static bool OffersBlock(UIFormConst askingForm, bool isFriend) {
-    using enum UIFormConst;
-    if (askingForm == FriendPanel) return !isFriend;
-    return !Contains<UIFormConst>({CrystalArena, GuildMainPanel, GuildMemberManager, Team3v3MainWin, Team3v3MyTeam},
-                                  askingForm);
+  void ShowButtons(const CardButtons& buttons) {
+    m_AddBtn->SetActive(buttons.add);
+    m_DelBtn->SetActive(buttons.remove);
+    m_ShieldBtn->SetActive(buttons.block);
+    mBtnsObj->SetActive(buttons.guild);
+    mBtnDesc1->SetTextId(Player().m_CurSlectedGuildMemberType == kManager ? kDemoteText : kPromoteText);
+    mTeam3v3Btns->SetActive(buttons.captain || buttons.quit);
+    mTeamLeaderObj->SetActive(buttons.captain);
+    mTeamMemberObj->SetActive(buttons.quit);
   }
 
   void DeleteFriend() {
@@ -216,6 +200,26 @@ class PlayerFormationTip final : public UIBaseForm {
 COMPONENT(PlayerFormationTip);
 
 }  // namespace
+
+CardButtons CardButtons::For(int64_t gid, UIFormConst askingForm) {
+  using enum UIFormConst;
+  const PlayerData& player = Player();
+  if (askingForm == GuildMemberManager) return {.guild = player.m_CurSlectedGuildMemberType > kChair};
+
+  const bool isSelf = gid == player.m_gid;
+  const bool isFriend = player.GetFriendData(gid) != nullptr;
+  CardButtons buttons = {.add = !isFriend && !isSelf, .remove = isFriend};
+  if (askingForm == Team3v3MyTeam) {
+    const bool isCaptain = player.mArenaTeamBaseData->mCaptainGid == player.m_gid;
+    buttons.captain = isCaptain && !isSelf;
+    buttons.quit = !isCaptain && isSelf;
+  } else if (askingForm == FriendPanel) {
+    buttons.block = buttons.add;
+  } else {
+    buttons.block = !isSelf && !Contains<UIFormConst>({CrystalArena, GuildMainPanel, Team3v3MainWin}, askingForm);
+  }
+  return buttons;
+}
 
 void InquirePlayerCard(int64_t gid, UIFormConst askingForm) {
   using enum UIFormConst;

@@ -90,8 +90,9 @@ class UI_PlayerInfoPanel final : public UIBaseForm {
   void ShowHead(UI_HeroTeamHeadItem& cell, int heroTabId) {
     cell.Init(heroTabId);
     cell.m_Select->SetActive(heroTabId == Player().m_headTabId);
-    cell.OnSelectedHeroObj = {this,
-                              [heroTabId] { NetGameManager::sendmsg(GAME_MSG_ID_CHAGNEHEAD, {{"headid", heroTabId}}); }};
+    cell.OnSelectedHeroObj = {this, [heroTabId] {
+                                NetGameManager::sendmsg(GAME_MSG_ID_CHAGNEHEAD, {{"headid", heroTabId}});
+                              }};
   }
 
   void SendName() {

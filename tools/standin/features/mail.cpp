@@ -50,12 +50,18 @@ void StoreVeteransMail(Player& player) {
          .heroId = Characters().front().headid},
         5 * kHour);
   Store(player,
-        {"The Arena Master", "Arena Rewards", "Well fought! Here is your purse for yesterday's place.",
-         {kDiamond, kArenaTicket}, {80, 3}},
+        {"The Arena Master",
+         "Arena Rewards",
+         "Well fought! Here is your purse for yesterday's place.",
+         {kDiamond, kArenaTicket},
+         {80, 3}},
         kDay, kUnclaimed);
   Store(player,
-        {"The Steward", "The Gates Are Open Again", "The repairs took longer than planned. Thank you for waiting.",
-         {kDiamond}, {100}},
+        {"The Steward",
+         "The Gates Are Open Again",
+         "The repairs took longer than planned. Thank you for waiting.",
+         {kDiamond},
+         {100}},
         3 * kDay, kFinished);
   Store(player,
         {.from = Characters().at(0).name,
