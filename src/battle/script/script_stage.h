@@ -26,6 +26,8 @@ class ScriptStage : public Component {
   bool AddActorByCreated(const std::string& actorName, Ref<Actor> actor);
   bool RemoveActorByCreated(const std::string& actorName) { return _actorDictByCreated.erase(actorName) > 0; }
   void RemoveActorByCreated(Ref<Actor> actor);
+  // The actors stay.
+  void RemoveAllActorsByCreated() { _actorDictByCreated.clear(); }
 
  protected:
   std::map<std::string, Ref<Actor>> _actorDictByCreated;
