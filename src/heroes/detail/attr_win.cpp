@@ -17,6 +17,7 @@ class UI_HeroAttrWin final : public RoleChildWin {
   WIDGET(Text, mRoleCurLevel);
   WIDGET(Text, mRoleMaxLevel);
   WIDGET(Slider, mLevelSlider);
+  WIDGET(Node, m_Actions);
   WIDGET(Node, mLessMaxLvObj);
   WIDGET(CostLabel, m_LevelUpNeedGold);
   WIDGET(CostLabel, m_LevelUpNeedStone);
@@ -56,6 +57,7 @@ class UI_HeroAttrWin final : public RoleChildWin {
     const int level = role.m_isMirror ? cap : role.m_roleLevel;
     SetRoleLevelUp(level, cap);
     ShowGradeUpButton(role, level >= cap);
+    m_Actions->SetActive(level < cap || m_GradeUpBtn->node()->IsActive());
     mRoleBattle->SetNumber(role.m_power);
     ShowFirst(mGrades, role.m_isMirror ? role.mRoleGradeMax() : std::min(role.m_roleGradLevel, role.mRoleGradeMax()));
     SetRoleAttr(role);

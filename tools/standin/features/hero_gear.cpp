@@ -74,11 +74,12 @@ std::vector<JsonData> CrystalsOf(int level) {
 
 JsonData RandomCrystal(int level) { return RandomOf(CrystalsOf(level)); }
 
-// The members of a hero who wears that crystal. The extra attribute is the first of some kind of the same level.
-JsonData WithExtraAttribute(const JsonData& crystal) {
-  const JsonData donor = RandomCrystal(crystal["Level"].Int());
+// The members of a hero who wears that crystal. The extra attribute is the first of the donor.
+JsonData Wearing(const JsonData& crystal, const JsonData& donor) {
   return {{"crystalId", crystal["_id"]}, {"crystalAttrType", donor["AttePool1"]}, {"crystalAttrNum", donor["Attr1"]}};
 }
+
+JsonData WithExtraAttribute(const JsonData& crystal) { return Wearing(crystal, RandomCrystal(crystal["Level"].Int())); }
 
 void RaiseWornCrystal(Player& player, JsonData hero, bool keepAttribute) {
   const JsonData worn = Row("GemStone", hero["crystalId"].Int());
@@ -140,7 +141,8 @@ void DressVeteran(Player& player) {
     }
     hero["equipList"].Set(slot - 1, ids.at(ids.size() * 2 / 3));
   }
-  hero.Set("crystalId", CrystalsOf(kCrystalLevel).at(0)["_id"]);
+  const std::vector<JsonData> crystals = CrystalsOf(kCrystalLevel);
+  hero.Merge(Wearing(crystals.at(0), crystals.back()));
 }
 
 }  // namespace
