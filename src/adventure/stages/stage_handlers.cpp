@@ -1,5 +1,6 @@
 #include "adventure/stages/stage_handlers.h"
 
+#include "battle/mini/mini_battle_controller.h"
 #include "core/game_config_data.h"
 #include "core/global.h"
 #include "core/state/adventure_records.h"
@@ -61,6 +62,7 @@ struct InstanceFight {
     if (Refused(msg)) return;
     Player().m_FightResult->ItemIdList = msg["idList"].List<int>();
     Player().m_FightResult->ItemNumList = msg["numList"].List<int>();
+    if (const auto mini = MiniBattleController::Active; mini && mini->isStart()) mini->StopBattle();
     Global::GotoBattle(msg, FightType::INSTANCE, Global::kKeepBattleMap);
   }
 };
