@@ -115,6 +115,8 @@ COMPONENT(UI_WorldMapDiffBtn);
 // The difficulty buttons as a group.
 class UI_WorldMapDiffBtnControl final : public Component {
  public:
+  static constexpr int MaxDiff = GameConfigData::ChapterNodeNumArry.size();
+
   void SetBtns(int selected) {
     for (const auto& button : mBtns) button->SetBtnState(selected);
   }
@@ -130,7 +132,7 @@ COMPONENT(UI_WorldMapDiffBtnControl);
 class UI_WorldChapterNodeWin final : public Component {
  public:
   void OpenWin() {
-    ClickDiffBtn(Progress().HookDiff);
+    ClickDiffBtn(std::min(Progress().HookDiff, UI_WorldMapDiffBtnControl::MaxDiff));
     mDiffControl->SetParticles();
   }
 
