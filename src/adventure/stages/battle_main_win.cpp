@@ -55,7 +55,7 @@ class UI_BattleLevelNodeItem final : public Component {
     mPassObj->SetActive(nodeId < last);
     mLight->SetActive(nodeId == Progress().SelfHookLevelNodeId());
     mLastObj->SetActive(nodeId == last);
-    nodeId == last && Progress().mLastLevelStatus == 0 ? mySequence.Restart() : mySequence.Pause();
+    nodeId == last&& Progress().mLastLevelStatus == 0 ? mySequence.Restart() : mySequence.Pause();
     m_LevelDesc->SetActive(nodeId <= last);
     mLockObj->SetActive(nodeId > last);
   }
