@@ -138,3 +138,9 @@ def scar(width=2.4, tint="#2a1a3e"):
 def blot(width):
     """The shadow under a figure, where no projector throws one."""
     return layer("blot", 0, round(width, 2), tint="#1b143055", **GROUND)
+
+
+def glitter(tint):
+    """The sparks about a precious piece of equipment."""
+    return layer("spark", (.6, 1), (.12, .24), rate=4, radius=(.2, .5, .4), pos=(0, .4, 0), trail="true",
+                 velocity=(0, .3, 0), tint="#ffffff", endTint=tint, grow=_POP)

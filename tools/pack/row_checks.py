@@ -32,7 +32,7 @@ _NAMED = {
     "GuildMillUp": {SPRITE: "Icon"},
     "GuildSkill": {TEXT: "Name AttrType.AttrTypeDes", SPRITE: "Icon"},
     "help": {TEXT: "Text1 Text2"},
-    "Hero": {TEXT: "Name Explain", SPRITE: "HeroCard", PREFAB: "Prefab", "Skill": "BaseAttAct Skill",
+    "Hero": {TEXT: "Name Explain", SPRITE: "HeroCard", PREFAB: "Prefab Skin Weapon", "Skill": "BaseAttAct Skill",
              "Hero": "NextId", "HeroFormula": "FormulaID", "GroupIcon": "Group", "JobIcon": "Job", "StarIcon": "Star"},
     "HeroFormula": {"Hero": "NextHeroId Formula.HeroId"},
     "Item": {TEXT: "Name Explain1 Explain2", SPRITE: "Icon", "ItemIcon": "Quality", "Hero": "HeroId"},

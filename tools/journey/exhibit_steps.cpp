@@ -1,0 +1,41 @@
+// Exhibits: layouts that show off figures, looks and effects in the showroom, in place of its floor.
+#include "core/game_manager.h"
+#include "journey/steps.h"
+#include "presentation/ui3d.h"
+#include "resources/load_manager.h"
+#include "ui/form.h"
+
+namespace journey {
+namespace {
+
+Ref<Node> g_exhibit;
+
+const StepKind kExhibit("exhibit", [](Driver& driver, const Words& words) {
+  const auto load = LoadManager::LoadAsset<Prefab>("Assets/Prefabs/UI/" + words.Text(0) + ".prefab");
+  driver.Await([&load] { return load.IsDone() ? "" : "the exhibit did not load"; });
+  if (const Ref<Node> shown = g_exhibit ? g_exhibit : Scenes::Find("ShowroomFloor")) shown->Destroy();
+  driver.Frame();
+
+  g_exhibit = InstantiateInactive(load.Result());
+  const Ref<UIBaseForm> form = g_exhibit->Get<UIBaseForm>();
+  Scenes::Find("_normal3d")->Get<Camera>()->SetEnabled(bool(form));
+  if (form) g_exhibit->SetParent(Scenes::Find("m_transNormal"));
+  g_exhibit->SetActive(true);
+  if (form) form->openEvent();
+});
+
+const StepKind kDetail("detail", [](Driver&, const Words& words) { GameManager::SetEnableHD(words.Text(0) == "high"); });
+
+// models HOLDER ID...: loads these heroes in one frame, and expects the last one alone.
+const StepKind kModels("models", [](Driver& driver, const Words& words) {
+  const Ref<UI3D> view = g_exhibit->GetInChildren<UI3D>();
+  const Ref<Node> holder = Scenes::Find(words.Text(0));
+  for (size_t i = 1; i < words.Count(); ++i) view->load(words.Int(i), holder, true);
+  driver.Wait(1);
+  if (holder->ChildCount() != 1 || holder->Child(0) != view->getModel(holder)) {
+    throw StepFailure(fmt::format("the holder has {} models", holder->ChildCount()));
+  }
+});
+
+}  // namespace
+}  // namespace journey
