@@ -2,6 +2,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "presentation/render_controller.h"
+#include "platform/assets/bundle.h"
 #include "support/scene_test.h"
 
 namespace {

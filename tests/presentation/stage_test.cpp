@@ -6,6 +6,7 @@
 #include "presentation/hud.h"
 #include "presentation/popup_numbers.h"
 #include "presentation/screen_shape.h"
+#include "platform/assets/bundle.h"
 #include "support/scene_test.h"
 
 namespace {
@@ -15,7 +16,6 @@ class StageTest : public SceneTest {
   static Ref<Node> Make(const std::string& name, Ref<Node> parent = nullptr) {
     return Instantiate(LoadShipped<Prefab>("Assets/Prefabs/" + name + ".prefab"), parent);
   }
-  static Ref<Node> Build(const std::string& xml) { return Instantiate(Prefab::Parse(xml, "Assets/Test.prefab")); }
   static Ref<Camera> MakeCamera() {
     return Build(R"(<Camera main="true" orthographic="true" pos="0 0 -10"/>)")->Get<Camera>();
   }
