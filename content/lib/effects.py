@@ -37,7 +37,7 @@ def _thrown(sprite, width, **more):
 
 
 def _explosion():
-    fireball = smoke(FIRE.main, "#4a2c48", 9, 5, 1.4) + smoke(FIRE.core, FIRE.deep, 5, 2.6, 1.1, lifetime=(.35, .5))
+    fireball = smoke("#ff7a2e", "#8a1c50", 9, 6, 1.4) + smoke(FIRE.core, FIRE.main, 5, 2.6, 1.1, lifetime=(.35, .5))
     return scar() + wave(FIRE, 4) + raised(halo(FIRE, 3.8) + fireball + flash(FIRE, 2.8) + sparks(FIRE, 14, 13), .7)
 
 

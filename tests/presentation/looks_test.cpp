@@ -1,8 +1,8 @@
 // The battle looks' curves, and the render controller on a packed figure.
+#include "platform/assets/bundle.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "presentation/render_controller.h"
-#include "platform/assets/bundle.h"
 #include "support/scene_test.h"
 
 namespace {
@@ -26,7 +26,9 @@ class LooksTest : public SceneTest {
     return Instantiate(LoadShipped<Prefab>("Assets/Prefabs/" + name + ".prefab"), parent);
   }
   void Wear(const std::string& name) { controller->ChangeEquipment(*Make(name, figure)->Get<::Equipment>()); }
-  static std::shared_ptr<Material> MaterialOf(Ref<Node> node) { return node->Get<MeshRenderer>()->SharedMaterials()[0]; }
+  static std::shared_ptr<Material> MaterialOf(Ref<Node> node) {
+    return node->Get<MeshRenderer>()->SharedMaterials()[0];
+  }
   std::shared_ptr<Material> Body() const { return MaterialOf(figure->FindDescendant("Body")); }
   void Animate(float seconds) {
     for (long frames = std::lround(seconds * 100); frames > 0; --frames) {
@@ -44,7 +46,8 @@ TEST_F(LooksTest, EachLookRunsItsCurveFromTheStartWheneverItIsPutOn) {
   const struct {
     const char *look, *property;
     float from, to, seconds;
-  } curves[] = {{Stone, StoneWeight, 0, 1, 2}, {Ice, IceHightLine, 0, 5, 1}, {Dissolve, "_DissolveThreshold", -0.5f, 1.2f, 5}};
+  } curves[] = {
+      {Stone, StoneWeight, 0, 1, 2}, {Ice, IceHightLine, 0, 5, 1}, {Dissolve, "_DissolveThreshold", -0.5f, 1.2f, 5}};
   for (const auto& curve : curves) {
     SCOPED_TRACE(curve.look);
     controller->ChangeMaterial(curve.look);
@@ -97,7 +100,8 @@ TEST_F(LooksTest, EquipmentTakesPartInLooksAndWhatItHidesDoesNot) {
 
 TEST_F(LooksTest, BindPointsGoByTheOrderOfTheListAndSkipBoxesAndTheDestroyed) {
   const Ref<Node> box = Node::Create("box"), first = Node::Create("first"), second = Node::Create("second");
-  const BindBoxAndPointList list{{{"A", BindBoxAndPoint::EType::Box, box}, {"B", {}, first}, {"A", {}, second}}, figure};
+  const BindBoxAndPointList list{{{"A", BindBoxAndPoint::EType::Box, box}, {"B", {}, first}, {"A", {}, second}},
+                                 figure};
   EXPECT_EQ(list.FindFirstBindPointByName("Root"), figure);
   EXPECT_EQ(list.FindFirstBindPointByName("A"), second);
   EXPECT_EQ(list.FindBindPointsByName("A|B"), (std::vector{first, second}));

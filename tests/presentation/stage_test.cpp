@@ -1,12 +1,12 @@
 // The screen's shape, the HUD, floating numbers, particles and the timeline.
 #include "platform/animation/timeline.h"
+#include "platform/assets/bundle.h"
 #include "platform/platform.h"
 #include "platform/render/particle_system.h"
 #include "presentation/actor_figure.h"
 #include "presentation/hud.h"
 #include "presentation/popup_numbers.h"
 #include "presentation/screen_shape.h"
-#include "platform/assets/bundle.h"
 #include "support/scene_test.h"
 
 namespace {

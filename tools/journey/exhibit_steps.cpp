@@ -24,7 +24,16 @@ const StepKind kExhibit("exhibit", [](Driver& driver, const Words& words) {
   if (form) form->openEvent();
 });
 
-const StepKind kDetail("detail", [](Driver&, const Words& words) { GameManager::SetEnableHD(words.Text(0) == "high"); });
+const StepKind kDetail("detail",
+                       [](Driver&, const Words& words) { GameManager::SetEnableHD(words.Text(0) == "high"); });
+
+// A picture of something fleeting: game time stands still while it is taken.
+const StepKind kStill("still", [](Driver& driver, const Words& words) {
+  const float scale = Clock::Scale();
+  Clock::SetScale(0);
+  driver.Run("shot " + words.Text(0));
+  Clock::SetScale(scale);
+});
 
 // models HOLDER ID...: loads these heroes in one frame, and expects the last one alone.
 const StepKind kModels("models", [](Driver& driver, const Words& words) {

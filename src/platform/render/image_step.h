@@ -29,8 +29,8 @@ class ImageStep : public Component {
 
 // Lets what is brighter than `threshold` spill its light around it.
 class Bloom final : public ImageStep {
-  PROPERTY(float, threshold, 0.7f);
-  PROPERTY(float, intensity, 0.6f);
+  PROPERTY(float, threshold, 0.78f);
+  PROPERTY(float, intensity, 0.25f);
 
   void OnCreate() override;
   void OnRenderImage(Texture& source, RenderTexture* destination) override;
