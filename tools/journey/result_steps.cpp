@@ -1,5 +1,4 @@
 // Opens the result form as a fight mode does when it skips the replay, but for a fight of the journey's own choice.
-#include "core/state/adventure_records.h"
 #include "core/state/battle_state.h"
 #include "core/state/fight_records.h"
 #include "core/state/player_data.h"
@@ -11,18 +10,22 @@
 namespace journey {
 namespace {
 
-// The same drops and the same floor serve every kind of fight.
+// The same drops and the same team serve every kind of fight.
 void RecordOutcome(const JsonData& given, int64_t damage) {
   FightResult& fight = *Player().m_FightResult;
   given.Read("items", fight.ItemIdList);
   given.Read("counts", fight.ItemNumList);
   given.Read("floor", fight.TowerFightfloor);
+  given.Read("stage", fight.InstanceId);
+  given.Read("team", fight.InstanceFormationList);
+  fight.TowerFormationList = fight.InstanceFormationList;
   Player().mGuildBossFightEndIds = fight.ChallengeItemIdList = fight.ItemIdList;
   Player().mGuildBossFightEndNums = fight.ChallengeItemNumList = fight.ItemNumList;
   Player().mGuildBossFightEndDamageVal = static_cast<int>(damage);
 }
 
-// result {"type": 1, "groups": [OURS, ENEMIES], "pet": 2, "items": [1], "counts": [5], "floor": 3}
+// result {"type": 1, "groups": [OURS, ENEMIES], "pet": 2, "items": [1], "counts": [5], "floor": 3, "stage": 9,
+//         "team": [GUID]}
 const StepKind kResult("result", [](Driver& driver, const Words& words) {
   const JsonData given = JsonExt::Parse(words.Text(0));
   standin::Army ours = standin::EnemyGroup(given["groups"][0].Int());
