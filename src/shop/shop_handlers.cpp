@@ -1,5 +1,11 @@
 #include "shop/shop_handlers.h"
 
+#include "shop/daily/daily_handlers.h"
 #include "shop/shops/goods_handlers.h"
+#include "shop/wheel/wheel_handlers.h"
 
-void AddShopHandlers() { AddGoodsHandlers(); }
+void AddShopHandlers() {
+  AddGoodsHandlers();
+  AddWheelHandlers();
+  AddDailyHandlers();
+}

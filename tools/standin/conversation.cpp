@@ -98,7 +98,7 @@ JsonData StandIn::Version() const {
           {"stype", 0},
           {"review", m_downloads->Url() + "/review"},
           {"reviewlv", kReviewLevel},
-          {"conf", {{"gm", 1}, {"pay", 1}, {"paylevel", 0}, {"payvip", 0}}}};
+          {"conf", {{"gm", 1}, {"pay", m_fault == Fault::PayChoice ? 2 : 1}, {"paylevel", 0}, {"payvip", 0}}}};
 }
 
 JsonData StandIn::ServerList() const {

@@ -35,6 +35,7 @@ enum class Fault {
   CutDownload,
   BrokenTable,
   AppUpdate,
+  PayChoice,
   HoldReceipts
 };
 

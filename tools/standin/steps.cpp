@@ -91,6 +91,7 @@ bool Misbehave(StandIn& standIn, const std::string& name, const std::string& see
                                                        {"cut-download", Fault::CutDownload},
                                                        {"broken-table", Fault::BrokenTable},
                                                        {"app-update", Fault::AppUpdate},
+                                                       {"pay-choice", Fault::PayChoice},
                                                        {"hold-receipts", Fault::HoldReceipts}};
   standIn.SetFault(Named(kFaults, name, "fault"), seed.empty() ? 0 : static_cast<unsigned>(std::stoul(seed)));
   return true;

@@ -7,6 +7,7 @@ namespace standin {
 namespace {
 
 constexpr int kCardDays = 30;
+constexpr int kFirstBonusPercent = 100;
 constexpr int kMonthCardName = 12520;
 constexpr int kGrandCardName = 12521;
 
@@ -16,20 +17,20 @@ struct Good {
   int type;
   double price;
   int diamonds;
-  int bonus;  // a card's daily diamonds; what a pack adds once it is no longer doubled
+  int bonus;  // a card's daily diamonds; the percentage that a pack adds once it is no longer doubled
   const char* icon;
   int name = 0;
 };
 
 constexpr Good kGoods[] = {
-    {"card_small", PayType::kSmallCard, 4.99, 300, 80, "Icons/calendar", kMonthCardName},
-    {"card_big", PayType::kBigCard, 14.99, 900, 250, "Icons/crown", kGrandCardName},
-    {"diamonds_60", PayType::kDiamonds, 0.99, 60, 6, "Items/diamond"},
-    {"diamonds_300", PayType::kDiamonds, 4.99, 300, 30, "Items/diamond"},
-    {"diamonds_900", PayType::kDiamonds, 14.99, 900, 90, "Items/diamond_purse"},
-    {"diamonds_1800", PayType::kDiamonds, 29.99, 1800, 180, "Items/diamond_purse"},
-    {"diamonds_3000", PayType::kDiamonds, 49.99, 3000, 300, "Icons/chest_closed"},
-    {"diamonds_6000", PayType::kDiamonds, 99.99, 6000, 600, "Icons/chest_open"},
+    {"card_small", PayType::kSmallCard, 4.99, 300, 80, "Recharge/card_small", kMonthCardName},
+    {"card_big", PayType::kBigCard, 14.99, 900, 250, "Recharge/card_big", kGrandCardName},
+    {"diamonds_60", PayType::kDiamonds, 0.99, 60, 10, "Recharge/diamonds_1"},
+    {"diamonds_300", PayType::kDiamonds, 4.99, 300, 10, "Recharge/diamonds_2"},
+    {"diamonds_900", PayType::kDiamonds, 14.99, 900, 10, "Recharge/diamonds_3"},
+    {"diamonds_1800", PayType::kDiamonds, 29.99, 1800, 10, "Recharge/diamonds_4"},
+    {"diamonds_3000", PayType::kDiamonds, 49.99, 3000, 10, "Recharge/diamonds_5"},
+    {"diamonds_6000", PayType::kDiamonds, 99.99, 6000, 10, "Recharge/diamonds_6"},
 };
 
 const Good& GoodOf(const JsonData& code) {
@@ -45,8 +46,8 @@ void PushGoods(Player& player) {
               {"Type", good.type},
               {"Rmb", good.price},
               {"BaseDiamond", good.diamonds},
-              {"Value1", good.type == PayType::kDiamonds ? good.bonus : kCardDays},
-              {"Value2", good.type == PayType::kDiamonds ? 0 : good.bonus},
+              {"Value1", good.type == PayType::kDiamonds ? kFirstBonusPercent : kCardDays},
+              {"Value2", good.bonus},
               {"VipExp", good.diamonds},
               {"ChannelID", 0},
               {"GoodCode", good.code},
@@ -56,19 +57,32 @@ void PushGoods(Player& player) {
   player.Push(GAME_MSG_ID_PAYLIST, {{"paylist", list}});
 }
 
-void DoubleEveryPack(Player& player) {
+// A pack is doubled the first time that it is bought; "doublePay" lists those that have been.
+int TakeBonus(JsonData recharge, const Good& good) {
+  if (good.type != PayType::kDiamonds) return 0;
+  const bool first = std::ranges::count(recharge["doublePay"].List<std::string>(), good.code) == 0;
+  if (first) recharge["doublePay"].Add(good.code);
+  return good.diamonds * (first ? kFirstBonusPercent : good.bonus) / 100;
+}
+
+// Pays the running cards for the days that have begun since the last call.
+void PayCardDays(Player& player) {
+  const int64_t today = Now() / kDay;
+  const int64_t passed = today - player["cards"].Get("day", today);
+  player["cards"].Set("day", today);
   for (const Good& good : kGoods) {
-    if (good.type == PayType::kDiamonds) player.Base()["recharge"]["doublePay"].Add(good.code);
+    if (passed <= 0 || good.type == PayType::kDiamonds) continue;
+    const char* key = good.type == PayType::kSmallCard ? "smallCard" : "bagCard";
+    const int64_t days = std::min(passed, player.Base()["recharge"][key].Long());
+    Increase(player.Base()["recharge"], key, -days);
+    player.Grant(kDiamond, days * good.bonus);
   }
 }
 
-// A pack is doubled the first time that it is bought.
-int TakeBonus(JsonData recharge, const Good& good) {
-  if (good.type != PayType::kDiamonds) return 0;
-  auto doubled = recharge["doublePay"].List<std::string>();
-  const bool first = std::erase(doubled, good.code) > 0;
-  recharge.Set("doublePay", doubled);
-  return first ? good.diamonds : good.bonus;
+void GrantVipGift(Player& player, Deed deed, int64_t, int level) {
+  if (deed != Deed::ReachVip) return;
+  for (const JsonData& gift : Row("Vip", level)["VipRewards"])
+    player.Grant(gift["VipRewards"].Int(), gift["Num"].Int());
 }
 
 void Credit(Player& player, const JsonData& order) {
@@ -102,7 +116,9 @@ JsonData Order(Player& player, const JsonData& request) {
 }  // namespace
 
 STANDIN_FEATURE(payment) {
-  OnCreate(DoubleEveryPack);
+  OnEnter(PayCardDays);
+  Every(kMinute, PayCardDays);
+  OnDeed(GrantVipGift);
   OnEnter(PushGoods);
   On(GAME_MSG_ID_GET_PAYINFO, Order);
   OnReceipt(Credit);
