@@ -69,6 +69,7 @@ Task<bool> MiniBattleController::PlaceActor(int heroId, int slot) {
   if (!prefab) co_return false;
   const Ref<Node> standPoint = Transforms.at(slot);
   const Ref<Actor> actor = _actors.at(slot) = Instantiate(prefab, node()->Parent())->Get<Actor>();
+  actor->node()->SetLayer(node()->Layer());
   co_await actor->Init(heroId, slot == kEnemySlot ? PositionId::kFirstEnemy : slot);
   if (!actor) co_return false;
   actor->SetTransform(standPoint);
