@@ -63,13 +63,15 @@ Task<> BattleController::Open() {
     co_await uiBattle->Preload();
     if (LoadScene::Active) LoadScene::Active->Finish();
     FillField();
+    co_await BeginReplay(kStartDelay);
+    co_return;
   } catch (...) {
     LogCurrentException();
-    TopTips::ShowTopTips(kBattleFailed);
-    OnBattleExit();
-    co_return;
   }
-  co_await BeginReplay(kStartDelay);
+  // The rest of the scene may still be starting, and reads the map.
+  co_await NextFrame();
+  TopTips::ShowTopTips(kBattleFailed);
+  OnBattleExit();
 }
 
 Task<> BattleController::Preload() {
