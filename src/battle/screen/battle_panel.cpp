@@ -39,10 +39,10 @@ void AskToSkip() { SysDialog::ShowMsgBox2(kSkipQuestion, {&*BattleController::Ac
 void UI_GroupAdd::SetItem(int id) {
   const GroupAddData* bonus = TableWrapper<GroupAddData>::GetData(id);
   if (!bonus) return;
-  std::string content = Global::GetString(bonus->Dec2) + "\r";
+  std::string content = Global::GetString(bonus->Dec2);
   for (const GroupAddData::AttrInfo& add : bonus->Add) {
     const std::string name = add.AttrType > 0 ? Global::FindString(add.AttrType) : "";
-    if (!name.empty()) content += fmt::format("<color=#FFE700FF>{}: </color>{}%", name, ToText(add.AttrVal * 100));
+    if (!name.empty()) content += fmt::format("\r<color=#FFE700FF>{}: </color>{}%", name, ToText(add.AttrVal * 100));
   }
   mTitle->SetTextId(bonus->Name);
   mDes->SetTextId(bonus->Dec1);
