@@ -38,7 +38,8 @@ def _looks():
 def _effects():
     """Each template, with the height that it plays at."""
     return ([(f"Effects/{name}", CHEST_HEIGHT) for name in effects.HITS | effects.MISSILES]
-            + [(f"Effects/{name}", 0) for name in effects.SPELLS] + [(f"{_GENERAL}/{name}", 0) for name in effects.GENERAL]
+            + [(f"Effects/{name}", 0) for name in effects.SPELLS]
+            + [(f"{_GENERAL}/{name}", 0) for name in effects.GENERAL]
             + [("Effect1/Prefabs/StunStar", 1.35)])
 
 

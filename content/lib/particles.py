@@ -34,7 +34,8 @@ ELEMENTS = {
 
 def layer(sprite, lifetime, width, **more):
     """One particle, unless `more` gives a burst or a rate."""
-    return {"sprite": f"Effects/{sprite}", "lifetime": lifetime, "width": width, "burst": int("rate" not in more)} | more
+    return ({"sprite": f"Effects/{sprite}", "lifetime": lifetime, "width": width,
+             "burst": int("rate" not in more)} | more)
 
 
 def varied(layers, **changes):
@@ -88,7 +89,8 @@ def rising(element, sprite=None, rate=26, duration=.6, radius=.65, **more):
 
 
 def wave(element, width, lifetime=.5):
-    return [layer("ring", lifetime, width, tint=element.core, endTint=element.main, grow=_SWELL, fade=(1, .9, 0), **GROUND)]
+    return [layer("ring", lifetime, width, tint=element.core, endTint=element.main, grow=_SWELL, fade=(1, .9, 0),
+                  **GROUND)]
 
 
 def circle(element, width=2.4, lifetime=1):
@@ -119,7 +121,8 @@ def dust(count=9, speed=5):
 
 def debris(sprite, count=10, width=.36):
     return [layer(sprite, (.55, .8), (width * .5, width), burst=count, radius=(.4, .4, .4), pos=(0, .6, 0),
-                  velocity=(0, 4, 0), speed=(1.5, 3.5), gravity=15, roll=(0, 360), spin=(-400, 400), grow=(1, 1, 1, 1, 0))]
+                  velocity=(0, 4, 0), speed=(1.5, 3.5), gravity=15, roll=(0, 360), spin=(-400, 400),
+                  grow=(1, 1, 1, 1, 0))]
 
 
 def spikes(sprite, width=.7):
@@ -127,7 +130,8 @@ def spikes(sprite, width=.7):
     shoot = {"anchor": (.5, .04), "grow": (.1, 1.1, 1, 1, 1, 1, 1, .9, 0)}
     return [layer(sprite, .9, (width * 1.2, width * 1.7), burst=3, radius=(.7, 0, .7), roll=(-18, 18), ring="true",
                   queue=UNDER_FIGURES + 1, **shoot),
-            layer(sprite, (.75, .9), (width * .5, width * .85), burst=7, radius=(.85, 0, .85), roll=(-25, 25), ring="true",
+            layer(sprite, (.75, .9), (width * .5, width * .85), burst=7, radius=(.85, 0, .85), roll=(-25, 25),
+                  ring="true",
                   **shoot)]
 
 

@@ -1,6 +1,7 @@
 // Exhibits: layouts that show off figures, looks and effects in the showroom, in place of its floor.
 #include "core/game_manager.h"
 #include "journey/steps.h"
+#include "platform/animation/animator.h"
 #include "presentation/ui3d.h"
 #include "resources/load_manager.h"
 #include "ui/form.h"
@@ -44,6 +45,22 @@ const StepKind kModels("models", [](Driver& driver, const Words& words) {
   if (holder->ChildCount() != 1 || holder->Child(0) != view->getModel(holder)) {
     throw StepFailure(fmt::format("the holder has {} models", holder->ChildCount()));
   }
+});
+
+// poke HOLDER: the model there must answer a tap with a move, and a drag with a turn.
+const StepKind kPoke("poke", [](Driver& driver, const Words& words) {
+  constexpr Vec2 kDrag(60, 0);
+  const Ref<Node> model = Scenes::Find(words.Text(0))->Child(0);
+  const Vec2 chest = model->FindDescendant("Chest")->WorldPosition();
+  EventSystem::PointerButton(chest, true);
+  EventSystem::PointerButton(chest, false);
+  driver.Await([model] { return model->Get<Animator>()->StateName() == "idle" ? "the model ignored the tap" : ""; });
+
+  const Quat before = model->Rotation();
+  EventSystem::PointerButton(chest, true);
+  EventSystem::PointerMoved(chest + kDrag);
+  EventSystem::PointerButton(chest + kDrag, false);
+  if (model->Rotation() == before) throw StepFailure("the model ignored the drag");
 });
 
 }  // namespace

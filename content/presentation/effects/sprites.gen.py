@@ -22,7 +22,8 @@ def _burst():
 
 
 def _rune():
-    marks = "".join(at(128, 128, 1, fill("M0 -119L7 -109L0 -99L-7 -109Z", WHITE), turn=turn) for turn in range(0, 360, 20))
+    marks = "".join(at(128, 128, 1, fill("M0 -119L7 -109L0 -99L-7 -109Z", WHITE), turn=turn)
+                    for turn in range(0, 360, 20))
     triangles = "".join(at(128, 128, 1, line("M0 -92L80 46H-80Z", WHITE, 4), turn=turn) for turn in (0, 180))
     rings = "".join(line(oval(128, 128, radius), WHITE, width) for radius, width in ((123, 5), (94, 5), (30, 4)))
     return fill(oval(128, 128, 123), WHITE, .18) + rings + triangles + marks
@@ -64,7 +65,8 @@ _TINTED = {
     "burst": (256, 256, _burst()),
     "crescent": (256, 256, fill("M70 6C300 30 300 226 70 250C190 200 190 56 70 6Z", WHITE, .5)
                  + fill("M70 6C300 30 300 226 70 250C250 216 250 40 70 6Z", WHITE)),
-    "claws": (192, 192, "".join(fill(f"M{x} 10Q{x + 70} 80 {x + 44} 184Q{x + 38} 90 {x} 10Z", WHITE) for x in (14, 62, 110))),
+    "claws": (192, 192, "".join(fill(f"M{x} 10Q{x + 70} 80 {x + 44} 184Q{x + 38} 90 {x} 10Z", WHITE)
+                                for x in (14, 62, 110))),
     "smoke": (128, 128, fill(puff(64, 64, 48, 46, 7), GREY) + fill(puff(58, 56, 36, 33, 7), WHITE)),
     "flame": (96, 128, fill("M50 2C58 36 90 52 90 86A42 40 0 0 1 6 86C6 66 18 58 22 42C30 50 32 54 34 58C46 44 44 22 50 2Z",
                             WHITE)),
@@ -80,7 +82,8 @@ _TINTED = {
 }
 _PAINTED = {
     "star": (64, 64, inked(star(32, 34, 28, waist=.52), "#ffd76e", 4)),
-    "rock": (96, 96, _faceted("M10 40L34 8L72 12L90 50L68 88L24 82Z", "M10 40L34 8L72 12L58 50Z", "#7d7490", "#b7aebd")),
+    "rock": (96, 96, _faceted("M10 40L34 8L72 12L90 50L68 88L24 82Z", "M10 40L34 8L72 12L58 50Z", "#7d7490",
+                              "#b7aebd")),
     "shard": (96, 192, _faceted("M52 5L86 120L72 187H22L10 104Z", "M52 5L50 187H22L10 104Z", "#58a8ee", "#d2f6ff")),
     "thorn": (96, 192, _faceted("M62 5Q52 50 64 78L90 66L68 104Q72 150 80 187H18Q26 160 28 140L6 110L32 116Q36 50 62 5Z",
                                 "M62 5Q44 100 46 187H18Q30 140 32 116Q36 50 62 5Z", "#2f7f58", "#6cc878")),

@@ -65,6 +65,8 @@ void MeshRenderer::Draw(const View& view, const Mat4& world) {
 }
 
 void MeshRenderer::DrawWith(const Material& material, const View& view, const Mat4& world) {
+  // A material can ask to cast no shadow.
+  if (m_materials[0] && m_materials[0]->Has("_NoShadow")) return;
   DrawRange(material, {0, m_mesh->indices.size()}, view, world);
 }
 
