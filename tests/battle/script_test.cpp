@@ -128,6 +128,18 @@ TEST_F(ScriptTest, AnEffectFollowsItsBindPointAndFreesItsNameWhenItEnds) {
   EXPECT_FALSE(stage->RemoveActorByCreated("halo"));
 }
 
+TEST_F(ScriptTest, AnEffectUnderAMirroredOwnerIsMirroredOnlyWhenAskedTo) {
+  stage->hero->node()->SetScale({1, 1, -1});
+  runner.AddNewCommandList(
+      CommandList().Add<CreateActor>("spark", stage->GetSkillPrefab(kEffect), Vec3(0), stage->hero, 12));
+  Play();
+  const Ref<Node> spark = runner.SearchActor("spark")->node();
+  EXPECT_EQ(spark->ToWorld({0, 0, 1}), Vec3(0, 0, 1));
+  Load("[{'Command': 'SetMirror', 'Actor': 'spark', 'ConsultationActor': '0'}]");
+  Play();
+  EXPECT_EQ(spark->ToWorld({0, 0, 1}), Vec3(0, 0, -1));
+}
+
 TEST_F(ScriptTest, AMovedEffectArrivesOnTimeAndNoLongerRemovesItself) {
   Create("bolt", kEffect);
   Load("[{'Command': 'MoveTo', 'Actor': 'bolt', 'Duration': 1, 'Location': {'Actor': '0', 'PosIndex': 0}}]");

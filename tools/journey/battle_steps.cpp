@@ -6,6 +6,7 @@
 #include "net/json_ext.h"
 #include "platform/os/clock.h"
 #include "standin/fight.h"
+#include "standin/mangle.h"
 #include "standin/rules.h"
 
 namespace journey {
@@ -82,6 +83,17 @@ const StepKind kNumberedFight("numbered-fight", [](Driver&, const Words& words) 
               {"enemies", NumberedSide(2 * number + 1)},
               {"seed", number},
               {"map", standin::Table("MapDes").at(number % maps)["ID"]}});
+});
+
+// Plays a spoilt report until the player is offered the result or is back in the city, and ends in the city.
+const StepKind kMangledFight("mangled-fight", [](Driver& driver, const Words& words) {
+  const int number = words.Int(0);
+  std::mt19937 random(number);
+  JsonData report = standin::Fight(ArmyOf(NumberedSide(number)), ArmyOf(NumberedSide(number + 1)), number).report;
+  Begin(standin::Mangle(report.Set("_id", 0), random), {});
+  const auto isOver = [] { return FindWidget("m_Commonbg") || FindWidget("m_CallHero"); };
+  driver.Await([&] { return isOver() ? "" : "neither the result nor the city has come"; }, kLongestBattle);
+  driver.Run(BattleController::Active ? "leave-battle" : "battle-over");
 });
 
 const StepKind kRound("round", [](Driver& driver, const Words& words) {

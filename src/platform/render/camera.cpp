@@ -8,6 +8,7 @@
 
 #include "platform/os/screen.h"
 #include "platform/render/image_step.h"
+#include "platform/render/particle_system.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/flow.h"
@@ -164,8 +165,10 @@ void Camera::DrawRenderers() const {
   });
   for (const Drawn& item : drawn) {
     Renderer& renderer = *item.renderer;
+    if (!dynamic_cast<ParticleSystem*>(&renderer)) ParticleSystem::Flush();
     Guarded([&] { replacement ? renderer.DrawWith(*replacement, view, item.world) : renderer.Draw(view, item.world); });
   }
+  ParticleSystem::Flush();
   spare = std::move(drawn);
 }
 

@@ -65,6 +65,13 @@ void DrawTriangles(const std::vector<Vertex>& vertices) {
   glBindVertexArray(0);
 }
 
+// The sprites of successive systems that share a texture page, not yet drawn.
+struct {
+  std::vector<Vertex> vertices;
+  Texture* texture = nullptr;
+  Mat4 projection{1};
+} g_batch;
+
 float Within(Vec2 range) { return range.x == range.y ? range.x : Random::Range(range.x, range.y); }
 
 Vec3 AnyDirection() {
@@ -171,8 +178,10 @@ void ParticleSystem::Draw(const View& view, const Mat4& world) {
   const Vec2 shape(1, stretch * sprite->Size().y / sprite->Size().x);
   const glm::mat2 facing =
       m_heading == Heading::Forward ? Along(toView[2]) : glm::mat2(toView[2].x < 0 ? -1 : 1, 0, 0, squash);
-  static std::vector<Vertex> vertices;
-  vertices.clear();
+  if (region.texture != g_batch.texture) Flush();
+  g_batch.texture = region.texture;
+  g_batch.projection = view.projection;
+  std::vector<Vertex>& vertices = g_batch.vertices;
   for (const Particle& particle : m_particles) {
     const float fraction = particle.life > 0 ? particle.age / particle.life : 0;
     Vec3 center = toView * Vec4(particle.position, 1);
@@ -185,8 +194,14 @@ void ParticleSystem::Draw(const View& view, const Mat4& world) {
                           glm::mix(region.uv.min, region.uv.max, corner), color});
     }
   }
+  if (!view.camera) Flush();
+}
+
+void ParticleSystem::Flush() {
+  if (g_batch.vertices.empty()) return;
   g_shader.Use();
-  g_shader.Set("u_projection", view.projection);
-  region.texture->Bind();
-  DrawTriangles(vertices);
+  g_shader.Set("u_projection", g_batch.projection);
+  g_batch.texture->Bind();
+  DrawTriangles(g_batch.vertices);
+  g_batch.vertices.clear();
 }

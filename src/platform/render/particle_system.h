@@ -29,6 +29,8 @@ class ParticleSystem final : public Renderer {
 
   int Queue() const override { return queue; }
   void Draw(const View& view, const Mat4& world) override;
+  // For cameras: systems that they draw one after the other share a call, which this makes.
+  static void Flush();
   void Read(Attributes& attributes) override;
 
  private:

@@ -131,6 +131,13 @@ void Node::SetParent(Ref<Node> parent, Keep keep) {
       const float unit = glm::length(Vec3(above[axis]));
       if (unit > 0) m_scale[axis] = std::copysign(glm::length(Vec3(world[axis])) / unit, m_scale[axis]);
     }
+    // Going under a mirrored parent, or out from under one, must not mirror the node.
+    const Mat4 now = WorldMatrix();
+    float agreement[3];
+    for (int axis = 0; axis < 3; ++axis) agreement[axis] = glm::dot(Vec3(now[axis]), Vec3(world[axis]));
+    if (glm::determinant(now) * glm::determinant(world) < 0) {
+      m_scale[static_cast<int>(std::ranges::min_element(agreement) - agreement)] *= -1;
+    }
   }
   MarkLayoutDirty();
   FollowActivity();
