@@ -156,10 +156,15 @@ void BattleController::OnExecuteScirpt() {
 }
 
 void BattleController::Update() {
-  if (runScript && ScriptParser.CheckFinished() && (isSkipBattle || scriptIndex >= m_report["process"].Count())) {
-    EndReplay();
+  if (runScript) {
+    const bool isOver = ScriptParser.CheckFinished() && (isSkipBattle || scriptIndex >= m_report["process"].Count());
+    if (!isOver) {
+      Replay();
+    } else if (!uiBattle->isPause()) {
+      // A result over the pause window would stand still, and keep the player from closing that.
+      EndReplay();
+    }
   }
-  if (runScript) Replay();
   if (testScript) {
     ScriptParser.Execute();
     testScript = !ScriptParser.CheckFinished();
