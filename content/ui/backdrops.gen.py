@@ -1,9 +1,9 @@
 """The painted backdrops of the full-screen forms. They are dimmed a little, so that panels stand out over them."""
 import landmarks
 from architecture import (banner, bricks, broken_column, dais, doorway, fence, garland, house, lamp_post, planks, runes,
-                          spire, stairs, wall, window)
-from brush import (BLUE, CYAN, GOLD, INK, LAMP, LEAF, PLASTER, RED, SLATE, STONE, TEAL, VIOLET, WOOD, at, dark, each,
-                   fade, fill, glow, inked, line, oval, pair, picture, rect, ring, rod, scatter, shadow, solid, veil)
+                          stairs, wall, window)
+from brush import (BLUE, CYAN, GOLD, INK, LAMP, LEAF, RED, SLATE, TEAL, VIOLET, WOOD, at, dark, each, fade, fill, glow,
+                   line, pair, picture, rect, ring, rod, scatter, shadow, solid, veil)
 from interiors import (MIDDLE, carpet, chain, chandelier, drapes, floor, hanging_lantern, niches, pillars, rafters,
                        room, torch, windows)
 from props import (FIRE, anvil, arms, barrel, brazier, campfire, chest, crate, flame, hoard, mug, nest, prize_wheel,
@@ -11,6 +11,7 @@ from props import (FIRE, anvil, arms, barrel, brazier, campfire, chest, crate, f
 from scenery import (HEIGHT, NIGHT, WIDTH, beam, bush, clouds, crystals, dead_tree, fern, floating_isle, foliage,
                      ground, meadow, mist, moon, motes, mountains, mushroom, pebbles, pine, rock, sky, tree, treeline,
                      vignette)
+from windmill import windmill
 
 FLOOR = 700
 AIR = (0, 100, WIDTH, 800)
@@ -215,15 +216,9 @@ def guild_grounds():
 
 def mill():
     """The guild's windmill among ripe fields."""
-    lattice = planks(6, -250, 62, 200, 20) + line("".join(f"M6 {y}h62" for y in range(-225, -50, 25)), INK, 2, .35)
-    sail = solid(rect(6, -250, 62, 200), PLASTER, lattice) + rod("M0 0v-262", WOOD, 9)
-    windmill = (shadow(190) + solid("M-120 0l36-310H84L120 0Q0 24-120 0z", STONE, bricks(-120, -310, 240, 330, 34), 56)
-                + at(0, 10, 1, doorway(56, 86)) + window(0, -150, 28, 44) + at(0, -310, 1, spire(220, 130, RED))
-                + "".join(at(0, -310, 1, sail, turn=turn) for turn in (32, 122, 212, 302))
-                + inked(oval(0, -310, 18), GOLD))
     ear = line("M0 0q2-30 8-50M-12 0q-2-24-8-40", "#a8743c", 2.5) + line("M8-50l5-16M-20-40l-5-15", "#e0ac62", 7)
     return (evening() + ground(FLOOR, "#d8a85c", "#6c4c48") + at(980, 750, 1.2, house(130, 90, 110), doorway(36, 56))
-            + at(560, 790, 1.25, windmill) + row((40, 1320, 1640), 780, 1.4, fence(204))
+            + at(560, 790, 1.25, windmill()) + row((40, 1320, 1640), 780, 1.4, fence(204))
             + at(1760, 750, 1.4, tree("#e0954a")) + each([(770, 810, 1.3), (830, 820, 1.2)], barrel())
             + scatter(620, (0, 850, WIDTH, 260), lambda rng: ear, (.7, 1.6)))
 

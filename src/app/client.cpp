@@ -6,6 +6,7 @@
 #include "core/game_data.h"
 #include "core/game_manager.h"
 #include "core/player_handlers.h"
+#include "guild/guild_handlers.h"
 #include "heroes/heroes_handlers.h"
 #include "platform/assets/bundle.h"
 #include "platform/os/host.h"
@@ -21,6 +22,7 @@ void AddFeatures() {
   AddAccountHandlers();
   AddHeroesHandlers();
   AddShopHandlers();
+  AddGuildHandlers();
   AddSocialHandlers();
   AddAdventureHandlers();
 }

@@ -13,9 +13,9 @@ void TextEntry::OnCreate() {
   node()->Add<PointerTarget>()->onClick.Add(this, &TextEntry::OpenHostEntry);
 }
 
-void TextEntry::Clear() {
-  if (mWin10Label) return mWin10Label->SetText({});
-  Field()->SetText({});
+void TextEntry::SetText(const std::string& text) {
+  if (mWin10Label) return mWin10Label->SetText(text);
+  Field()->SetText(text);
 }
 
 void TextEntry::OpenHostEntry() {

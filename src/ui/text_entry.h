@@ -9,7 +9,8 @@
 class TextEntry final : public Component {
  public:
   const std::string& GetText() const { return mWin10Label ? mWin10Label->GetText() : Field()->GetText(); }
-  void Clear();
+  void SetText(const std::string& text);
+  void Clear() { SetText({}); }
 
  private:
   void OnCreate() override;

@@ -21,7 +21,7 @@ void RecordOutcome(const JsonData& given, int64_t damage) {
   fight.TowerFormationList = fight.InstanceFormationList;
   Player().mGuildBossFightEndIds = fight.ChallengeItemIdList = fight.ItemIdList;
   Player().mGuildBossFightEndNums = fight.ChallengeItemNumList = fight.ItemNumList;
-  Player().mGuildBossFightEndDamageVal = static_cast<int>(damage);
+  Player().mGuildBossFightEndDamageVal = damage;
 }
 
 // result {"type": 1, "groups": [OURS, ENEMIES], "pet": 2, "items": [1], "counts": [5], "floor": 3, "stage": 9,

@@ -109,6 +109,14 @@ const StepKind kSteps[] = {
     {"type", Type},
     {"key", [](Driver& driver, const Words& words) { PressKey(driver, words.Text(0)); }},
     {"shown", [](Driver& driver, const Words& words) { AwaitCenter(driver, words.Text(0)); }},
+    {"disabled",
+     [](Driver& driver, const Words& words) {
+       driver.Await([&] {
+         const Ref<Node> widget = FindWidget(words.Text(0));
+         const PointerTarget* target = widget ? widget->InRole<PointerTarget>() : nullptr;
+         return target && !target->IsInteractable() ? "" : words.Text(0) + " is not a disabled control";
+       });
+     }},
     {"hidden",
      [](Driver& driver, const Words& words) {
        driver.Await([&] { return FindWidget(words.Text(0)) ? words.Text(0) + " is still on the screen" : ""; });

@@ -299,7 +299,7 @@ class PlayerData {
   RecordList<GuildBossAtkRankData> mGuildAtkRank;
   bool mGuildBossBattle = false;                 // a boss fight was sent; taken by the boss form
   bool mGuildBossBattleRefreshMainList = false;  // the same, taken by the hall
-  int mGuildBossFightEndDamageVal = 0;
+  int64_t mGuildBossFightEndDamageVal = 0;
   std::vector<int> mGuildBossFightEndIds;
   std::vector<int> mGuildBossFightEndNums;
   const std::shared_ptr<GuildMillInfoData> mGuildMillData;

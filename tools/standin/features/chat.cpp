@@ -5,6 +5,7 @@
 #include <array>
 
 #include "standin/feature.h"
+#include "standin/guilds.h"
 #include "standin/post.h"
 
 namespace standin {
@@ -55,9 +56,6 @@ JsonData Translate(const JsonData& request) {
   const auto phrase = std::ranges::find_if(kPhrases, [&](const Phrase& p) { return std::ranges::count(p, text) > 0; });
   return {{"id", request["id"]}, {"ret", phrase == kPhrases.end() ? text : std::string(phrase->at(tongue))}};
 }
-
-// The guild feature keeps the id of the player's guild there.
-bool InGuild(Player& player) { return player["guild"].Get("guildgid", 0) > 0; }
 
 JsonData Line(const Character& sender, const std::string& text, int64_t age = 0) {
   return {{"gid", sender.gid},
@@ -121,7 +119,7 @@ void Create(Player& player) {
 
 void PushLines(Player& player) {
   const JsonData lines = player["chat"]["lines"].Clone();
-  if (!InGuild(player)) RemoveBy(lines, "type", kGuild);
+  if (!guild::InGuild(player)) RemoveBy(lines, "type", kGuild);
   player.Push(GAME_MSG_ID_CHATLIST, {{"type", kEveryChannel}, {"chatList", lines}});
 }
 
@@ -134,7 +132,7 @@ Character Speaker(Player& player) {
 Channel WritableChannel(Player& player, const JsonData& request) {
   const int channel = request["type"].Int();
   Require(channel == kWorld || channel == kGuild, kBadRequest);
-  Require(channel == kWorld || InGuild(player), kNoGuild);
+  Require(channel == kWorld || guild::InGuild(player), kNoGuild);
   return static_cast<Channel>(channel);
 }
 

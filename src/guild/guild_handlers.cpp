@@ -1,0 +1,7 @@
+#include "guild/guild_handlers.h"
+
+void AddGuildHandlers() {
+  AddGuildMembershipHandlers();
+  AddGuildStateHandlers();
+  AddGuildFacilityHandlers();
+}
