@@ -21,6 +21,10 @@ class Buff(NamedTuple):
     value: float
     name: Phrase
 
+    def row(self):
+        return {"ID": self.id, "Note": self.name.en, "Icon": ",".join(f"BuffIcon/{icon}" for icon in self.icons),
+                "Round": self.rounds, "Type": self.type, "TypeValue": self.type_value, "Value": self.value}
+
 
 STONE = Buff(1, ("stone",), 1, CONTROL, 1, 0, Phrase("Petrify", "石化", "石化", "Hóa đá"))
 FROZEN = Buff(2, ("frozen",), 1, CONTROL, 2, 0, Phrase("Freeze", "冰冻", "冰凍", "Đóng băng"))

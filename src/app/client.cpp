@@ -7,6 +7,7 @@
 #include "core/game_manager.h"
 #include "core/player_handlers.h"
 #include "guild/guild_handlers.h"
+#include "devtools/devtools_handlers.h"
 #include "heroes/heroes_handlers.h"
 #include "platform/assets/bundle.h"
 #include "platform/os/host.h"
@@ -19,6 +20,7 @@ namespace {
 // One line for each feature. Forms and components register themselves.
 void AddFeatures() {
   AddPlayerHandlers();
+  AddDevtoolsHandlers();
   AddAccountHandlers();
   AddHeroesHandlers();
   AddShopHandlers();

@@ -43,3 +43,10 @@ Task<bool> TableManager::LoadTables() {
   s_bFinish = co_await LoadEach(TableFiles::All());
   co_return s_bFinish;
 }
+
+Task<bool> TableManager::LoadAs(std::string table, std::string file) {
+  for (const TableFile& known : TableFiles::First()) {
+    if (known.name.starts_with(table)) return Load({file, known.install});
+  }
+  throw std::out_of_range("there is no table " + table);
+}

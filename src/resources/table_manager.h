@@ -14,5 +14,7 @@ Task<bool> FirstLoadTables();
 // The tables that differ by language.
 Task<bool> LoadLangTables();
 Task<bool> LoadTables();
+// Fills one of the first phase's tables, known by how its name starts, from another file.
+Task<bool> LoadAs(std::string table, std::string file);
 
 }  // namespace TableManager

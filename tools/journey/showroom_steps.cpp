@@ -1,50 +1,19 @@
 // The showroom: the tables, an empty player and the form manager, without servers. Journeys open shared forms there
 // with arguments of their own choice, also those that nothing in the game opens.
-#include "core/game_manager.h"
 #include "core/global_ui.h"
-#include "core/state/player_data.h"
+#include "devtools/test_bed.h"
 #include "journey/form_steps.h"
 #include "journey/steps.h"
 #include "net/json_ext.h"
-#include "resources/ab_version_helper.h"
-#include "resources/rows/system_rows.h"
-#include "resources/table_manager.h"
 #include "ui/form.h"
 #include "ui/sys_dialog.h"
 #include "ui/tutorial.h"
 
-COMPONENT(UIBaseForm);
-
 namespace journey {
 namespace {
 
-constexpr int kCachedBundles = 20;
-constexpr int kBundlesReleasedAtOnce = 10;
-constexpr int kCity = static_cast<int>(UIFormConst::MainUIPanel);
-
-struct ShowroomPlayer final : Component {
-  PlayerData data;
-};
-
-void PutInPlaceOfCity(const std::string& layout) {
-  std::vector<UIFormData> rows = TableWrapper<UIFormData>::GetDictionary();
-  std::erase_if(rows, [](const UIFormData& row) { return row.ID == kCity; });
-  UIFormData& floor = rows.emplace_back();
-  floor._id = floor.ID = kCity;
-  floor.Name = layout;
-  floor.Path = "Prefabs/UI/" + layout;
-  TableWrapper<UIFormData>::Install(std::move(rows));
-}
-
 Task<> OpenShowroom(std::string floor) {
-  GameManager::LoadSettings();
-  GlobalUI::Active->node()->Add<ShowroomPlayer>();
-  ABManager::Init(ABVersionHelper::CheckNewPackage(), kCachedBundles, kBundlesReleasedAtOnce);
-  ABVersionHelper::Init();
-  if (!co_await TableManager::FirstLoadTables() || !co_await TableManager::LoadTables()) co_return;
-  Text::SetTranslator([](int id) { return Global::GetString(id); });
-  PutInPlaceOfCity(floor);
-  co_await GlobalUI::Active->Preload();
+  if (!co_await TestBed::Open(floor)) co_return;
   co_await GlobalUI::Active->PreloadTutorial();
   UIManager::ShowMainUI(UIFormConst::MainUIPanel);
 }

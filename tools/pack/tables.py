@@ -50,7 +50,8 @@ def read_rows(sources):
             rows = json.loads(source.text)
         except json.JSONDecodeError as error:
             raise PackError(f"{source.origin}:{error.lineno}: {error.msg}") from None
-        tables[source.stem] += [(f"{source.origin}: row {number}", row) for number, row in enumerate(rows, 1)]
+        name = source.path.removeprefix("tables/").removesuffix(".json")
+        tables[name] += [(f"{source.origin}: row {number}", row) for number, row in enumerate(rows, 1)]
     return tables
 
 

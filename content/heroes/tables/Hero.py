@@ -5,6 +5,7 @@ import skills
 
 _FIRST_STAR_UP = 6  # below it, the next star is composed instead
 _WEAPON_STAR, _SKIN_STAR = 6, 10
+_HARNESS_HERO = 1000001  # the skill harness starts with it; the monsters' camp keeps it out of the game
 
 # Soul shards, experience stones and grade stones that decomposing returns, by star.
 _RETURNS = dict(zip(heroes.STARS, (
@@ -32,4 +33,7 @@ def _row(figure, star):
 
 def rows():
     """The client draws a row's stars from MaxStar, so it equals Star."""
-    return (_row(figure, star) for figure in heroes.FIGHTERS for star in heroes.STARS)
+    yield from (_row(figure, star) for figure in heroes.FIGHTERS for star in heroes.STARS)
+    monster = _row(heroes.FIGHTERS[-1], heroes.STARS[0])
+    yield _row(heroes.FIGHTERS[0], _WEAPON_STAR) | {"ID": _HARNESS_HERO, "Group": monster["Group"], "NextId": 0,
+                                                    "FormulaID": 0}

@@ -1,6 +1,7 @@
 // What heroes wear: equipment, an artifact and a crystal.
 #include <tuple>
 
+#include "standin/commands.h"
 #include "standin/feature.h"
 
 namespace standin {
@@ -156,6 +157,10 @@ STANDIN_FEATURE(hero_gear) {
   On(GAME_MSG_ID_HEROCRYSTUPEVEL, RaiseCrystal);
   On(GAME_MSG_ID_HEROCRYSTCHANGE, ConvertCrystal);
   On(GAME_MSG_ID_HEROCRYSTCHANGESURE, KeepCrystal);
+  OnCommand("wearequip", [](Player& player, int itemId, int guid) {
+    player.Grant(itemId, 1);
+    WearOne(player, {{"heroId", guid}, {"tabId", itemId}});
+  });
 }
 
 }  // namespace standin

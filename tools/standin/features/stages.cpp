@@ -1,6 +1,7 @@
 // The campaign: stage fights, the stage on hook with its idle rewards, and the stage ranking.
 #include <algorithm>
 
+#include "standin/commands.h"
 #include "standin/feature.h"
 #include "standin/fight.h"
 
