@@ -8,7 +8,8 @@ class DebugInfo final : public Component {
   static inline Ref<DebugInfo> Active;
 
   void SetVisible(bool visible) { SetActive(visible); }
-  // Shows the scenes' triangles and vertices until the next span ends. A mesh counts once for each active node above it.
+  // Shows the scenes' triangles and vertices until the next span ends. A mesh counts once for each active node above
+  // it.
   void RenderStat();
 
  private:

@@ -11,7 +11,8 @@ namespace {
 class GMTool final : public UIBaseForm {
   void OnCreate() override {
     UIType.UIFormType = UIFormType::PopUp;
-    for (const Ref<Button>& button : {additemButton, wearequipButton, addheroButton, m_addinstance, m_tower, m_artifact, m_dungeonBtn}) {
+    for (const Ref<Button>& button :
+         {additemButton, wearequipButton, addheroButton, m_addinstance, m_tower, m_artifact, m_dungeonBtn}) {
       button->onClick.Add(this, [this, button] { GMOnClick(button->node()->Name()); });
     }
     m_CloseBtn->onClick.Add(this, &GMTool::CloseUIForm);

@@ -4,6 +4,7 @@
 #include "platform/assets/bundle.h"
 #include "platform/os/files.h"
 #include "platform/os/host.h"
+#include "platform/platform.h"
 
 namespace journey {
 namespace {

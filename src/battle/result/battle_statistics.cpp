@@ -17,7 +17,7 @@ namespace {
 std::vector<formationInfo> ReadHeroes(const JsonData& entries) {
   std::vector<formationInfo> heroes;
   for (const JsonData& entry : entries) {
-    heroes.push_back({entry["actor"].Int(), entry["damage"].Int(), entry["cure"].Int(), entry["star"].Int()});
+    heroes.push_back({entry["actor"].Int(), entry["damage"].Int(), entry["cure"].Int(), entry.Get("star", 0)});
   }
   return heroes;
 }

@@ -37,7 +37,8 @@ class UIHPHud final : public GuiComponent {
     const std::optional<Vec2> center = GuiPoint(Actor->node()->WorldPosition());
     if (!center) return;
     Gui::Style() = {Color, FontSize, true};
-    Gui::Label({center->x - ContentWidth / 2, center->y - ContentHeight / 2, ContentWidth, ContentHeight}, fmt::format("{}/{}", hp, mhp));
+    Gui::Label({center->x - ContentWidth / 2, center->y - ContentHeight / 2, ContentWidth, ContentHeight},
+               fmt::format("{}/{}", hp, mhp));
   }
 
   int hp = 0;
@@ -63,7 +64,8 @@ class UIPopupNumber final : public GuiComponent {
     node()->Destroy();
   }
   void Update() override {
-    node()->SetWorldPosition(node()->WorldPosition() + node()->WorldRotation() * Vec3(0, kRiseSpeed * Clock::Delta(), 0));
+    node()->SetWorldPosition(node()->WorldPosition() +
+                             node()->WorldRotation() * Vec3(0, kRiseSpeed * Clock::Delta(), 0));
   }
   void OnGui() override {
     const std::optional<Vec2> corner = GuiPoint(node()->WorldPosition());
@@ -105,7 +107,8 @@ class UIMountainBattleFeild final : public GuiComponent {
     Play(CommandList().Add<PlayAnimation>(shooter, "attack2", kStream));
     Play(CommandList()
              .Add<CheckEvent>(shooter, "attackFrame1")
-             .Add<CreateActor>("bullet1", _bfc->GetSkillPrefab(kBullet), Location(shooter, "LeftHand"), hit, std::nullopt)
+             .Add<CreateActor>("bullet1", _bfc->GetSkillPrefab(kBullet), Location(shooter, "LeftHand"), hit,
+                               std::nullopt)
              .Add<MoveToPoint>(bullet, hit->PositionController->CenterPosition(), kDash)
              .Add<EmitEvent>(bullet, "0.bulletHit")
              .Add<DestroyActor>(bullet));
@@ -159,7 +162,9 @@ class UIMountainBattleFeild final : public GuiComponent {
   static void OnSetPlaySpeed1X() { SetSpeed(1); }
   static void OnSetPlaySpeedDown() { SetSpeed(BattleController::PlaySpeed - 1); }
   static void OnSetPlaySpeedUp() { SetSpeed(BattleController::PlaySpeed + 1); }
-  static void SetSpeed(float speed) { Clock::SetScale(BattleController::PlaySpeed = std::clamp(speed, 1.f, kMaxSpeed)); }
+  static void SetSpeed(float speed) {
+    Clock::SetScale(BattleController::PlaySpeed = std::clamp(speed, 1.f, kMaxSpeed));
+  }
 
   bool HasFighters(size_t count) const {
     return _bfc->OurArmyActorList.size() >= count && _bfc->EnemyActorList.size() >= count;

@@ -66,7 +66,8 @@ JsonData Process(const TestDuel& duel, const Side& attacker, const Side& defende
 }
 
 JsonData Formation(const Side& side) {
-  return Only({{"id", side.id}, {"actor", side.hero.ID}, {"hp", side.health}, {"mhp", side.health}, {"mp", 0}, {"lv", 1}});
+  return Only(
+      {{"id", side.id}, {"actor", side.hero.ID}, {"hp", side.health}, {"mhp", side.health}, {"mp", 0}, {"lv", 1}});
 }
 
 JsonData Statistics(const Side& side, const Side& other) {

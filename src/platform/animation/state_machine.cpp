@@ -40,7 +40,8 @@ std::shared_ptr<StateGraph> StateGraph::Parse(std::string_view xml, const std::s
   auto graph = std::make_shared<StateGraph>();
   graph->SetPath(path);
   for (const pugi::xml_node state : document.document_element().children("State")) {
-    graph->states.push_back({state.attribute("name").value(), state.attribute("loop").as_bool()});
+    graph->states.push_back(
+        {state.attribute("name").value(), state.attribute("loop").as_bool(), state.attribute("clip").value()});
   }
   if (graph->states.empty()) throw std::runtime_error(path + " has no states");
   for (const pugi::xml_node transition : document.document_element().children("Transition")) {
@@ -57,7 +58,8 @@ bool StateGraph::HasParameter(std::string_view parameter) const {
 
 StateMachine::StateMachine(std::shared_ptr<const StateGraph> graph, const Clips& clips) : m_graph(std::move(graph)) {
   for (const StateGraph::State& state : m_graph->states) {
-    const auto clip = std::find_if(clips.begin(), clips.end(), [&](auto& c) { return c->name == state.name; });
+    const auto clip = std::find_if(clips.begin(), clips.end(),
+                                   [&](auto& c) { return c->name == (state.clip.empty() ? state.name : state.clip); });
     if (clip == clips.end()) throw std::runtime_error("there is no clip for the state \"" + state.name + "\"");
     m_clips.push_back(*clip);
   }

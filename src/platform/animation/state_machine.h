@@ -11,7 +11,7 @@
 #include "platform/animation/animation_clip.h"
 #include "platform/assets/asset.h"
 
-// An ".animator" file. A state plays the clip of its name, and the first one is the start:
+// An ".animator" file. A state plays the clip of its name (or its `clip`), and the first one is the start:
 //   <States>
 //     <State name="idle" loop="true"/>  <State name="hop"/>
 //     <Transition to="hop" trigger="hop" blend="0.1"/>      without `from`: from any state, itself included
@@ -22,6 +22,8 @@ struct StateGraph final : Asset {
   struct State {
     std::string name;
     bool loops = false;
+    // When it is not the clip of the state's name.
+    std::string clip;
   };
   struct Transition {
     std::optional<size_t> from;

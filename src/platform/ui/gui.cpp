@@ -128,8 +128,9 @@ void Gui::Window(int id, const std::string& title, Box box, const std::function<
   surface.Occupy(title, box);
   ImGui::SetNextWindowPos({box.x, box.y});
   ImGui::SetNextWindowSize({box.width, box.height});
-  ImGui::Begin(fmt::format("{}###{}", title, id).c_str(), nullptr,
-               ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoScrollbar);
+  ImGui::Begin(
+      fmt::format("{}###{}", title, id).c_str(), nullptr,
+      ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoScrollbar);
   surface.origin = {box.x, box.y};
   surface.inWindow = true;
   Guarded(controls);

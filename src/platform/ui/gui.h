@@ -31,7 +31,8 @@ struct LabelStyle {
 };
 LabelStyle& Style();
 
-// These work only inside OnGui. A control also has a node named by its text, which keeps the pointer from what is below.
+// These work only inside OnGui. A control also has a node named by its text, which keeps the pointer from what is
+// below.
 void Window(int id, const std::string& title, Box box, const std::function<void()>& controls);
 bool Button(Box box, const std::string& text);
 bool Toggle(Box box, bool on, const std::string& text);

@@ -166,6 +166,10 @@ JsonData Ranking(Player& player, const JsonData&) {
 STANDIN_FEATURE(stages) {
   OnCreate(Create);
   OnEnter(PushStages);
+  OnCommand("addinstance", [](Player& player, int, int stage) {
+    Settled(player).Merge({{"last", Stage(stage)["_id"]}, {"won", 0}, {"hook", stage}});
+    PushStages(player);
+  });
   On(GAME_MSG_ID_INSTANCEFIGHT, FightStage);
   On(GAME_MSG_ID_INSTANCEONHOOK, MoveHook);
   On(GAME_MSG_ID_INSTANCEGETEXP, CollectAmounts);
