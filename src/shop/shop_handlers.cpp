@@ -1,11 +1,13 @@
 #include "shop/shop_handlers.h"
 
 #include "shop/daily/daily_handlers.h"
+#include "shop/pub/pub_handlers.h"
 #include "shop/shops/goods_handlers.h"
 #include "shop/wheel/wheel_handlers.h"
 
 void AddShopHandlers() {
   AddGoodsHandlers();
   AddWheelHandlers();
+  AddPubHandlers();
   AddDailyHandlers();
 }
