@@ -12,6 +12,8 @@ int main(int argc, char** argv) {
   command.add_option("--config", options.configFile, "Play in real time against the servers that this file names");
   command.add_option("--data", options.dataFolder, "The client's data folder; by default a fresh one");
   command.add_option("--shots", options.shotFolder, "Where pictures go");
+  command.add_option("--locale", options.locale, "Play in another language: zh_CN, zh_TW or vi_VN");
+  command.add_option("--size", options.size, "The window's width and height");
   command.add_option("journey", file)->required()->check(CLI::ExistingFile);
   CLI11_PARSE(command, argc, argv);
 

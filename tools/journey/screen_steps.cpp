@@ -53,6 +53,7 @@ std::string TextOf(const Node& widget) {
 }
 
 void AwaitText(Driver& driver, const Words& words, bool whole) {
+  if (!driver.comparesTexts) return driver.Run("shown " + words.Text(0));
   driver.Await([&]() -> std::string {
     const Ref<Node> widget = FindWidget(words.Text(0));
     if (!widget) return words.Text(0) + " is not on the screen";

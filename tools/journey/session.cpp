@@ -11,12 +11,11 @@
 
 namespace journey {
 
-Session::Surroundings::Surroundings(const std::string& dataFolder)
+Session::Surroundings::Surroundings(const Options& options)
     : scratch(std::filesystem::temp_directory_path() / fmt::format("lanternkeep-journey-{}", getpid())) {
   std::filesystem::remove_all(scratch);
-  Host::SetDataFolder(dataFolder.empty() ? scratch : std::filesystem::path(dataFolder));
-  // Journeys check English texts, and must not depend on the desktop that they run on.
-  setenv("LC_ALL", "en_US", true);
+  Host::SetDataFolder(options.dataFolder.empty() ? scratch : std::filesystem::path(options.dataFolder));
+  setenv("LC_ALL", options.locale.c_str(), true);
   ProtectedStore::UseFileOnly();
   Log::PrintFrom(Log::Kind::Warning);
 }
@@ -27,10 +26,11 @@ Session::Surroundings::~Surroundings() {
 }
 
 Session::Session(const Options& options)
-    : m_surroundings(options.dataFolder),
-      m_engine({.offscreen = true}),
+    : m_surroundings(options),
+      m_engine({.width = options.size.first, .height = options.size.second, .offscreen = true}),
       m_driver(options.shotFolder, !options.configFile.empty()) {
   m_driver.options.configFile = options.configFile;
+  m_driver.comparesTexts = options.locale == kEnglish;
 }
 
 bool Session::Play(const std::string& file) {

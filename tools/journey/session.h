@@ -11,12 +11,17 @@ namespace journey {
 
 class Session {
  public:
+  static constexpr char kEnglish[] = "en_US";
+
   struct Options {
     // With a configuration it plays in real time, against the servers named there.
     std::string configFile;
     // A fresh one, removed afterwards, when empty.
     std::string dataFolder;
     std::string shotFolder = "shots";
+    // The desktop's language. Journeys name English texts, so in any other their text checks only wait for the widget.
+    std::string locale = kEnglish;
+    std::pair<int, int> size{Engine::Options().width, Engine::Options().height};
   };
 
   explicit Session(const Options& options);
@@ -27,7 +32,7 @@ class Session {
 
  private:
   struct Surroundings {
-    explicit Surroundings(const std::string& dataFolder);
+    explicit Surroundings(const Options& options);
     ~Surroundings();
     std::filesystem::path scratch;
   };

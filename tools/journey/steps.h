@@ -42,6 +42,7 @@ class Driver {
   // For measuring: raised before each line, and around the whole of each frame.
   Event<> lineBegins, frameBegins, frameEnds;
   ClientOptions options;
+  bool comparesTexts = true;
 
   Driver(std::string shotFolder, bool realTime);
   bool IsRealTime() const { return m_realTime; }

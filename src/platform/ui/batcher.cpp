@@ -62,6 +62,24 @@ void Batcher::Add(Graphic& graphic, const CanvasItem& item) {
   }
 }
 
+// Cutting a quad here spares its batch a scissor, which would keep it apart from all others. One that is turned is left
+// to the scissor. False when nothing is left of it.
+bool Batcher::CutUpright(Vertex (&corners)[4], const Rect& clip) {
+  const Vertex first = corners[0], opposite = corners[2];
+  const Vec2 span = opposite.position - first.position;
+  const bool upright = corners[1].position == Vec2(opposite.position.x, first.position.y) &&
+                       corners[3].position == Vec2(first.position.x, opposite.position.y);
+  if (!upright) return true;
+  const Rect part =
+      clip.Intersection({glm::min(first.position, opposite.position), glm::max(first.position, opposite.position)});
+  if (!(part.Size().x > 0 && part.Size().y > 0)) return false;
+  for (Vertex& corner : corners) {
+    corner.position = glm::clamp(corner.position, part.min, part.max);
+    corner.uv = first.uv + (opposite.uv - first.uv) * (corner.position - first.position) / span;
+  }
+  return true;
+}
+
 void Batcher::AddRun(std::span<const UiQuad> quads, const Graphic& graphic, const CanvasItem& item) {
   const Vec2 right(item.world[0]), up(item.world[1]), origin(item.world[3]);
   const float alpha = item.alpha * graphic.GetColor().a;
@@ -76,13 +94,14 @@ void Batcher::AddRun(std::span<const UiQuad> quads, const Graphic& graphic, cons
                     glm::packUnorm4x8(Vec4(Vec3(corner.color.ToVec4()) * opacity, graphic.additive ? 0 : opacity))};
     }
     const float snap = quad.snaps && right.y == 0 ? std::round(corners[0].position.y) - corners[0].position.y : 0;
-    for (Vertex& corner : corners) {
-      corner.position.y += snap;
+    for (Vertex& corner : corners) corner.position.y += snap;
+    if (item.clip && !CutUpright(corners, *item.clip)) continue;
+    for (const Vertex& corner : corners) {
       bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
     }
     for (const int corner : {0, 1, 2, 0, 2, 3}) m_vertices.push_back(corners[corner]);
   }
-  if (item.clip && !item.clip->Overlaps(bounds)) return;
+  if (m_vertices.empty() || (item.clip && !item.clip->Overlaps(bounds))) return;
   const Rect seen = bounds.Intersection({Vec2(0), Screen::Size()});
   const bool cut = item.clip && item.clip->Intersection(seen) != seen;
   const bool plain = !graphic.material || &graphic.material->shader() == &g_default;

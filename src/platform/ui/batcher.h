@@ -34,6 +34,7 @@ class Batcher {
     std::vector<Rect> covered;
   };
 
+  static bool CutUpright(Vertex (&corners)[4], const Rect& clip);
   void AddRun(std::span<const UiQuad> quads, const Graphic& graphic, const CanvasItem& item);
   Batch& BatchFor(const Key& key, const Rect& bounds);
   void Upload();
