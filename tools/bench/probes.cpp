@@ -78,7 +78,27 @@ void Repeat(Driver& driver, const Words& words) {
   }
 }
 
+// close-all: back to the city.
+void CloseAll(Driver& driver, const Words&) {
+  driver.Await([] {
+    if (UIManager::ShownForms().size() > 1) UIManager::ShownForms().back()->CloseUIForm();
+    return UIManager::ShownForms().size() > 1 ? "a form does not close" : "";
+  });
+}
+
+// visit W...: taps each button of the city, lets its form open, and closes it again.
+void Visit(Driver& driver, const Words& words) {
+  for (size_t i = 0; i < words.Count(); ++i) {
+    driver.Run("tap " + words.Text(i));
+    driver.Await([] { return UIManager::ShownForms().size() > 1 ? "" : "no form opened"; });
+    driver.Wait(kOpeningFrames * Engine::kFrameTime);
+    CloseAll(driver, words);
+  }
+}
+
 const StepKind kSteps[] = {
+    {"visit", Visit},
+    {"close-all", CloseAll},
     {"ready", [](Driver&, const Words&) { Report("ready_at", NowMs()); }},
     {"resident", [](Driver&, const Words& words) { Report(words.Text(0), MemoryMb("VmRSS:")); }},
     {"frames", MeasureFrames},
