@@ -3,6 +3,7 @@
 #include "account/account_handlers.h"
 #include "account/channel/desktop_host.h"
 #include "adventure/adventure_handlers.h"
+#include "arenas/arenas_handlers.h"
 #include "core/game_data.h"
 #include "core/game_manager.h"
 #include "core/player_handlers.h"
@@ -22,6 +23,7 @@ void AddFeatures() {
   AddPlayerHandlers();
   AddDevtoolsHandlers();
   AddAccountHandlers();
+  AddArenasHandlers();
   AddHeroesHandlers();
   AddShopHandlers();
   AddGuildHandlers();

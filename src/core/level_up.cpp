@@ -11,7 +11,7 @@ COMPONENT(LevelUp);
 
 namespace {
 
-// The level at which a function opens, and its name.
+// The server's number for a function that opens, and its name.
 constexpr std::pair<int, int> kFunctionNames[] = {{3, 1074}, {13, 1075}, {20, 1072}, {45, 1073}};
 
 constexpr float kUnrollTime = 0.3f;
@@ -67,8 +67,8 @@ void LevelUp::ShowNewFunction(int opentype, int picture) {
 }
 
 std::string LevelUp::GetName(int opentype) {
-  for (const auto& [level, name] : kFunctionNames) {
-    if (level == opentype) return Global::GetString(name);
+  for (const auto& [function, name] : kFunctionNames) {
+    if (function == opentype) return Global::GetString(name);
   }
   return "";
 }

@@ -8,6 +8,7 @@ namespace standin {
 namespace {
 
 constexpr int64_t kFirstGid = 9001;
+constexpr int kPetLevel = 45;
 
 struct Script {
   const char* name;
@@ -60,6 +61,11 @@ const Character& CharacterOf(int64_t gid) {
   const auto found = std::ranges::find(Characters(), gid, &Character::gid);
   Require(found != Characters().end(), kNoSuchPlayer);
   return *found;
+}
+
+int PetOf(const Character& character) {
+  const std::vector<JsonData>& pets = Table("PetBase");
+  return character.level < kPetLevel ? 0 : pets.at(character.gid % pets.size())["ID"].Int();
 }
 
 }  // namespace standin

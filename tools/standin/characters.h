@@ -25,5 +25,7 @@ struct Character {
 const std::vector<Character>& Characters();
 // Refuses with kNoSuchPlayer.
 const Character& CharacterOf(int64_t gid);
+// A key of the pet table, or 0 for one who is too young for a pet.
+int PetOf(const Character& character);
 
 }  // namespace standin

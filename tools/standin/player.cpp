@@ -34,12 +34,13 @@ void ChangeCount(const JsonData& document, int itemId, int64_t amount) {
   }
 }
 
-// The level-up form knows four functions by the level at which they open, and has a picture for each.
+// The level-up form knows four functions by a number, and has a picture for each: arena, tower, guild and pets.
 JsonData OpenedFunction(int levelBefore, int level) {
   constexpr int kOpeningLevels[] = {3, 13, 20, 45};
+  constexpr int kFunctions[] = {45, 13, 20, 3};
   for (int picture = std::size(kOpeningLevels) - 1; picture >= 0; --picture) {
     const int opening = kOpeningLevels[picture];
-    if (levelBefore < opening && opening <= level) return {{"opentype", opening}, {"openimg", picture}};
+    if (levelBefore < opening && opening <= level) return {{"opentype", kFunctions[picture]}, {"openimg", picture}};
   }
   return {{"opentype", 0}, {"openimg", 0}};
 }

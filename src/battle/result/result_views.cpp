@@ -137,11 +137,11 @@ void UI_BattleResultPanel::CloseReward() {
 void UI_BattleResultPanel::ShowTeam3v3() {
   for (const auto& part : {mTeam3v3EndObj, m_Bg, m_Commonbg}) part->SetActive(true);
   const Action close{this, &UI_BattleResultPanel::CloseBattle};
-  const bool skipped = !Player().mIsOnceBattle && Player().mArenaTeamBaseData->mIsSkipBattle;
+  ArenaTeam3v3Result& series = *Player().mTeamArenaResult;
+  const bool skipped = !Player().mIsOnceBattle && (Player().mArenaTeamBaseData->mIsSkipBattle || series.mFightNum == 0);
   mTeam3v3DetailBtn->SetActive(!skipped);
   if (Player().mIsOnceBattle) return ShowTeamRound(Player().mTeamArenaOnceData, true, close);
 
-  ArenaTeam3v3Result& series = *Player().mTeamArenaResult;
   if (!skipped && ++series.mCurFightNum < series.mFightNum) {
     return ShowTeamRound(Player().mTeamArenaJsonData[series.mCurFightNum - 1], false,
                          {this, [] { PlayNextTeamRound(); }});

@@ -5,7 +5,6 @@ namespace standin {
 namespace {
 
 constexpr int kGuildLevel = 20;
-constexpr int kPetLevel = 45;
 
 JsonData FormationOf(const LineUp& lineUp) {
   JsonData formation = JsonData::Array();
@@ -13,11 +12,6 @@ JsonData FormationOf(const LineUp& lineUp) {
     if (!lineUp.at(slot).IsNone()) formation.Add(HeroRecord(lineUp.at(slot)).Set("pos", slot));
   }
   return formation;
-}
-
-int PetOf(const Character& character) {
-  const std::vector<JsonData>& pets = Table("PetBase");
-  return character.level < kPetLevel ? 0 : pets.at(character.gid % pets.size())["ID"].Int();
 }
 
 JsonData Inquire(Player& player, const JsonData& request) {

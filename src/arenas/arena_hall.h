@@ -1,0 +1,6 @@
+// The arena hall: a pop-up with a door to each arena.
+#pragma once
+
+namespace RefreshArenaHall {
+inline constexpr int kDoors = 1;
+}  // namespace RefreshArenaHall

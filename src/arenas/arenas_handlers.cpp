@@ -1,0 +1,9 @@
+#include "arenas/arenas_handlers.h"
+
+#include "arenas/crystal/crystal_handlers.h"
+#include "arenas/team/team_arena_handlers.h"
+
+void AddArenasHandlers() {
+  AddCrystalArenaHandlers();
+  AddTeamArenaHandlers();
+}

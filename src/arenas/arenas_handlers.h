@@ -1,0 +1,4 @@
+// The message handlers of both arenas.
+#pragma once
+
+void AddArenasHandlers();
