@@ -2,7 +2,11 @@
 
 #include "core/state/player_data.h"
 #include "core/state/refresh_codes.h"
+#include "heroes/artifact_form.h"
+#include "heroes/fusion/fusion_form.h"
+#include "heroes/refresh_role.h"
 #include "net/handlers.h"
+#include "ui/floating_tips.h"
 #include "ui/msg_box.h"
 #include "ui/ui_manager.h"
 
@@ -13,6 +17,15 @@ void ShowGain(int id, int count, bool isItem) {
   constexpr int kNoText = 0;
   UIManager::ShowUIForms(UIFormConst::MsgBox,
                          {MsgBox::Kind::Notice, kNoText, MsgBox::Dismiss(), kNoText, id, count, isItem});
+}
+
+// What chips have made: one kind in a box, several in the received-list window.
+void ShowMade(const std::vector<int>& ids, const std::vector<int>& counts, bool isRole) {
+  if (ids.size() == 1) {
+    ShowGain(ids[0], counts.at(0), !isRole);
+  } else if (ids.size() > 1) {
+    UIManager::ShowUIForms(UIFormConst::CallResWin, {ids, counts, isRole});
+  }
 }
 
 // The whole bag.
@@ -73,17 +86,46 @@ struct UseItemCallback {
 // The reply to turning chips into heroes.
 struct ChipMixRole {
   static void Execute(const JsonData& msg) {
-    constexpr bool kAreHeroes = true;
     if (Refused(msg)) return;
-    const std::vector<int> heroes = msg["heroTabId"].List<int>();
-    const std::vector<int> counts = msg["heroNum"].List<int>();
-    if (heroes.size() == 1) {
-      ShowGain(heroes[0], counts.at(0), /*isItem=*/false);
-    } else if (heroes.size() > 1) {
-      UIManager::ShowUIForms(UIFormConst::CallResWin, {heroes, counts, kAreHeroes});
-    }
+    ShowMade(msg["heroTabId"].List<int>(), msg["heroNum"].List<int>(), /*isRole=*/true);
     UIManager::RefreshUIForms(UIFormConst::Bag, {RefreshBag::kItemSpent, msg["itemId"].Int()});
     UIManager::RefreshUIForms(UIFormConst::MainUIPanel, {RefreshMain::ArtifactNumMore});
+  }
+};
+
+// The reply to turning chips into artifacts.
+struct ComposeArtifact {
+  static void Execute(const JsonData& msg) {
+    if (Refused(msg)) return;
+    ShowMade(msg["itemIdList"].List<int>(), msg["itemNumList"].List<int>(), /*isRole=*/false);
+    UIManager::RefreshUIForms(UIFormConst::Bag);
+    UIManager::RefreshUIForms(UIFormConst::MainUIPanel, {RefreshMain::ArtifactNumMore});
+  }
+};
+
+// The reply to feeding an artifact. It may hand back what was not needed; at the last level the form closes.
+struct ArtifactLevelUp {
+  static void Execute(const JsonData& msg) {
+    if (Refused(msg)) return;
+    const int raised = msg["tabId"].Int();
+    const EquipData* row = TableWrapper<EquipData>::GetData(raised);
+    if (row && TableWrapper<ItemData>::GetData(row->ArtNextId)) {
+      UIManager::RefreshUIForms(UIFormConst::Artifact, {UI_HeroArtifactPanel::kShowArtifact, raised});
+      if (msg["itemId"].Int() > 0) ShowGain(msg["itemId"].Int(), msg["itemNum"].Int(), /*isItem=*/true);
+    } else {
+      UIManager::CloseUIForms(UIFormConst::Artifact);
+      ShowGain(raised, 1, /*isItem=*/true);
+    }
+    UIManager::RefreshUIForms(UIFormConst::Role, {RefreshRole::Equipment});
+  }
+};
+
+// The reply to fusing equipment.
+struct ComposeEquip {
+  static void Execute(const JsonData& msg) {
+    if (Refused(msg)) return UIManager::RefreshUIForms(UIFormConst::FusionEquip, {RefreshFusion::Refused});
+    UIManager::RefreshUIForms(UIFormConst::FusionEquip, {RefreshFusion::Fused, msg["tabId"].Int()});
+    GetTips::ShowGetTips(msg["tabId"].Int(), msg["num"].Int());
   }
 };
 
@@ -105,6 +147,9 @@ void AddItemHandlers() {
   AddHandler(GAME_MSG_ID_SELL_ITEM, SellItem::Execute);
   AddHandler(GAME_MSG_ID_USEITEM, UseItemCallback::Execute);
   AddHandler(GAME_MSG_ID_FRAGMENTTOHERO, ChipMixRole::Execute);
+  AddHandler(GAME_MSG_ID_COMPOSE_ARTIFACT, ComposeArtifact::Execute);
+  AddHandler(GAME_MSG_ID_ARTIFACT_LEVELUP, ArtifactLevelUp::Execute);
+  AddHandler(GAME_MSG_ID_COMPOSE_EQUIP, ComposeEquip::Execute);
   AddHandler(GAME_MSG_ID_ITEMTOHERO, Item2Role::Execute);
   AddHandler(GAME_MSG_ID_BUY_BAGCEll, BuyBagCell::Execute);
 }

@@ -1,5 +1,6 @@
 // The equipment tab of the hero detail form, with its six slots, and the list that a piece is picked from.
 #include "core/game_config_data.h"
+#include "heroes/bag/artifact_tip.h"
 #include "heroes/crystal_form.h"
 #include "heroes/detail/role_panel.h"
 #include "heroes/wearables.h"
@@ -62,11 +63,10 @@ class UI_RoleWearCell final : public Component {
   }
 
   void OpenArtifactTip(const ItemData* item, const EquipData* equip) {
-    constexpr int kLabelsById = 0;
     const bool canLevelUp = equip && TableWrapper<ItemData>::GetData(equip->ArtNextId);
     UIManager::ShowUIForms(
         UIFormConst::ArtifactLevelUpTip,
-        {kLabelsById, Arg::Of(item), Arg::Of(equip), kTakeOffText, kReplaceText, Panel().mSelectedRole,
+        {ArtifactLevelUpTip::Labels::ById, Arg::Of(item), Arg::Of(equip), kTakeOffText, kReplaceText, Panel().mSelectedRole,
          TakeOffFrom(UIFormConst::ArtifactLevelUpTip), Action{this, &UI_RoleWearCell::LookotherEquip},
          canLevelUp ? Action{this, &UI_RoleWearCell::LevelUpArtifact} : Action{}});
   }

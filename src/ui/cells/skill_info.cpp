@@ -41,23 +41,24 @@ void SkillPress::SetSkillId(int skillId, int heroTabId, int grade, int index) {
   mSkillIndex = index;
 }
 
-void SkillPress::OnCreate() {
+void LongPress::OnCreate() {
   const Ref<PointerTarget> target = node()->GetOrAdd<PointerTarget>();
   target->onDown.Add(this, [this] {
     mIsDown = true;
     mLastTime = Clock::Now();
   });
-  target->onUp.Add(this, &SkillPress::Release);
+  target->onUp.Add(this, &LongPress::Release);
 }
 
-void SkillPress::Update() {
-  if (mIsDown && !mIsPlaying && Clock::Now() - mLastTime > mDelay) Open();
-}
-
-void SkillPress::Open() {
-  constexpr int kUnlocksAtGrade = 5307;
+void LongPress::Update() {
+  if (!mIsDown || mIsPlaying || Clock::Now() - mLastTime <= mDelay) return;
   mIsPlaying = true;
   if (mSound) mSound->PlaySound(0);
+  Describe();
+}
+
+void SkillPress::Describe() {
+  constexpr int kUnlocksAtGrade = 5307;
   const SkillData* skill = TableWrapper<SkillData>::GetData(mSkillTabId);
   if (mSkillTabId < 1 || !skill) return;
   const HeroData* hero = TableWrapper<HeroData>::GetData(mRoleTabId);
@@ -67,7 +68,7 @@ void SkillPress::Open() {
   ShowDetail(Global::FindString(skill->Name), content, skill->Icon);
 }
 
-void SkillPress::Release() {
+void LongPress::Release() {
   mIsDown = mIsPlaying = false;
   HideDetail();
 }

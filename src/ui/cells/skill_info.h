@@ -35,20 +35,16 @@ class UI_SkillInfoPop final : public Component {
   WIDGET(Node, mChild);
 };
 
-// Sits on a hero's skill icon and waits for a long press. A subclass says where the description goes.
-class SkillPress : public Component {
- public:
-  // `index` is the skill's place in the hero's row, which says at which grade it unlocks.
-  void SetSkillId(int skillId, int heroTabId, int grade, int index);
-
+// Sits on an icon, which is described for as long as it is held down.
+class LongPress : public Component {
  protected:
-  virtual void ShowDetail(const std::string& title, const std::string& content, const std::string& iconPath) = 0;
+  // An override must call it.
+  void OnCreate() override;
+  virtual void Describe() = 0;
   virtual void HideDetail() = 0;
 
  private:
-  void OnCreate() override;
   void Update() override;
-  void Open();
   void Release();
 
   OPTIONAL_WIDGET(UISound, mSound);
@@ -57,6 +53,20 @@ class SkillPress : public Component {
   bool mIsDown = false;
   bool mIsPlaying = false;
   double mLastTime = 0;
+};
+
+// The long press on a hero's skill. A subclass says where the description goes.
+class SkillPress : public LongPress {
+ public:
+  // `index` is the skill's place in the hero's row, which says at which grade it unlocks.
+  void SetSkillId(int skillId, int heroTabId, int grade, int index);
+
+ protected:
+  virtual void ShowDetail(const std::string& title, const std::string& content, const std::string& iconPath) = 0;
+
+ private:
+  void Describe() override;
+
   int mSkillTabId = 0;
   int mRoleTabId = 0;
   int mSkillIndex = 0;

@@ -18,6 +18,11 @@ std::string CrystalLines(const GemStoneData& crystal, const S_Role* hero) {
   return lines;
 }
 
+void ShowLines(Ref<Text> label, std::string lines) {
+  lines.erase(lines.find_last_not_of("\r\n") + 1);
+  label->SetText(std::move(lines));
+}
+
 namespace {
 
 constexpr int kCrystalTypeText = 5252;
@@ -34,12 +39,6 @@ std::string AttributeLines(const ItemData& item, int64_t heroGuid, const S_Role*
 }
 
 std::string SlotName(const EquipData* equipment) { return equipment ? Global::GetEquipTypeDesc(equipment->Pos) : ""; }
-
-// The tips are as high as their text, so a closing line break would show as a gap.
-void ShowLines(Ref<Text> label, std::string lines) {
-  lines.erase(lines.find_last_not_of("\r\n") + 1);
-  label->SetText(std::move(lines));
-}
 
 RolePtr HeroAt(const Args& args, int index) { return args.Is<RolePtr>(index) ? args.Record<S_Role>(index) : nullptr; }
 

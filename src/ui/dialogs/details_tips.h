@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "platform/ui/text.h"
+
 struct GemStoneData;
 struct S_Role;
 
@@ -26,3 +28,6 @@ enum class DetailsKind {
   // Item id, hero guid, text id, action.
   kForHero,
 };
+
+// For tips that are as high as their text, where a closing line break would show as a gap.
+void ShowLines(Ref<Text> label, std::string lines);
