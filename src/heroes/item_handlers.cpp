@@ -6,6 +6,7 @@
 #include "heroes/fusion/fusion_form.h"
 #include "heroes/refresh_role.h"
 #include "net/handlers.h"
+#include "resources/rows/item_rows.h"
 #include "ui/floating_tips.h"
 #include "ui/msg_box.h"
 #include "ui/ui_manager.h"
