@@ -1,19 +1,18 @@
 """The crucible of the fusion form: cold, glowing, and the crust that covers its melt while it is idle."""
 
-from brush import GOLD, LAMP, at, dark, each, fade, glow, inked, light, line, oval, pair, picture, rod, solid
+from brush import (GOLD, LAMP, at, dark, each, fade, fill, glow, inked, light, line, oval, pair, picture, rod, solid,
+                   star)
 from props import FIRE, IRON
 
 WIDTH, HEIGHT = 520, 440
 BELLY = "M-168-320Q-232-220-184-120Q-140-44 0-44T184-120Q232-220 168-320z"
 MOUTH = oval(0, -338, 158, 34)
-RUNES = ("M-124-232l16-26 16 26-16 26z", "M-62-196v-48l24 24v-24", "M0-188v-54m-16 14l16-14 16 14",
-         "M62-196v-48l-24 24v-24", "M124-232l-16-26-16 26 16 26z")
+STARS = ((-128, -226, .7), (-68, -212, .85), (0, -206, 1.1), (68, -212, .85), (128, -226, .7))
 
 
-def _belly(colour, rune_colour):
+def _belly(colour, star_colour):
     bands = rod("M-200-296Q0-236 200-296", GOLD, 10) + rod("M-210-190Q0-130 210-190", GOLD, 10)
-    runes = "".join(line(rune, rune_colour, 7) for rune in RUNES)
-    return solid(BELLY, colour, bands + at(0, 6, 1, runes), 34, 6)
+    return solid(BELLY, colour, bands + each(STARS, fill(star(0, 0, 28, 4), star_colour)), 34, 6)
 
 
 def _rim():

@@ -190,9 +190,10 @@ class UI_BagPanel final : public UIBaseForm {
   void Sell(const S_Item& item) { AskHowMany(item, kSellText, GAME_MSG_ID_SELL_ITEM); }
 
   void Use(const S_Item& item) {
-    MsgBox::Ask(kUseQuestion, {this, [id = item.m_tableId] {
-                                 NetGameManager::sendmsg(GAME_MSG_ID_USEITEM, {{"itemId", id}, {"itemNum", int64_t{1}}});
-                               }});
+    MsgBox::Ask(kUseQuestion,
+                {this, [id = item.m_tableId] {
+                   NetGameManager::sendmsg(GAME_MSG_ID_USEITEM, {{"itemId", id}, {"itemNum", int64_t{1}}});
+                 }});
   }
 
   void Compose(const S_Item& chips) {

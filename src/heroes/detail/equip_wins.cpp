@@ -64,11 +64,11 @@ class UI_RoleWearCell final : public Component {
 
   void OpenArtifactTip(const ItemData* item, const EquipData* equip) {
     const bool canLevelUp = equip && TableWrapper<ItemData>::GetData(equip->ArtNextId);
-    UIManager::ShowUIForms(
-        UIFormConst::ArtifactLevelUpTip,
-        {ArtifactLevelUpTip::Labels::ById, Arg::Of(item), Arg::Of(equip), kTakeOffText, kReplaceText, Panel().mSelectedRole,
-         TakeOffFrom(UIFormConst::ArtifactLevelUpTip), Action{this, &UI_RoleWearCell::LookotherEquip},
-         canLevelUp ? Action{this, &UI_RoleWearCell::LevelUpArtifact} : Action{}});
+    UIManager::ShowUIForms(UIFormConst::ArtifactLevelUpTip,
+                           {ArtifactLevelUpTip::Labels::ById, Arg::Of(item), Arg::Of(equip), kTakeOffText, kReplaceText,
+                            Panel().mSelectedRole, TakeOffFrom(UIFormConst::ArtifactLevelUpTip),
+                            Action{this, &UI_RoleWearCell::LookotherEquip},
+                            canLevelUp ? Action{this, &UI_RoleWearCell::LevelUpArtifact} : Action{}});
   }
 
   Action TakeOffFrom(UIFormConst tip) {

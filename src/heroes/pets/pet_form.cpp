@@ -173,6 +173,7 @@ void UI_PetPanel::OpenAdvance() {
 }
 
 void UI_PetPanel::AskReborn() {
-  MsgBox::Ask(kRebornQuestion,
-              {this, [this] { NetGameManager::sendmsg(GAME_MSG_ID_PETREBORN, {{"tabId", m_CurrentPetTabId}}); }});
+  MsgBox::Ask(kRebornQuestion, {this, [this] {
+                                  NetGameManager::sendmsg(GAME_MSG_ID_PETREBORN, {{"tabId", m_CurrentPetTabId}});
+                                }});
 }

@@ -66,7 +66,8 @@ struct PetSkillLevelUp {
 void PetReborn::Execute(const JsonData& msg) {
   if (Refused(msg)) return;
   m_itemlist.clear();
-  for (int i = 0; i < msg["itemId"].Count(); ++i) m_itemlist.push_back({msg["itemId"][i].Int(), msg["itemNum"][i].Int()});
+  for (int i = 0; i < msg["itemId"].Count(); ++i)
+    m_itemlist.push_back({msg["itemId"][i].Int(), msg["itemNum"][i].Int()});
   Refresh({RefreshPet::RefreshGetRebornItem});
 }
 

@@ -46,7 +46,9 @@ void UI_PetItem::ClickIcon() {
   const int id = m_petbasedata->ID;
   if (FindPet(id)) return UIManager::RefreshUIForms(UIFormConst::PetPanel, {RefreshPet::ShowPetAttr, id});
   MsgBox::Ask(Global::GetString(kActivateQuestion, m_petbasedata->ItemNumber),
-              {this, [id] { NetGameManager::sendmsg(GAME_MSG_ID_PETACTIVATION, {{"tabId", id}}); }});
+              {this, [id] {
+                 NetGameManager::sendmsg(GAME_MSG_ID_PETACTIVATION, {{"tabId", id}});
+               }});
 }
 
 void UI_PetItem::ClickBattle() {
