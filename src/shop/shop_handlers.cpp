@@ -1,5 +1,6 @@
 #include "shop/shop_handlers.h"
 
+#include "shop/activities/activity_handlers.h"
 #include "shop/daily/daily_handlers.h"
 #include "shop/pub/pub_handlers.h"
 #include "shop/shops/goods_handlers.h"
@@ -7,6 +8,7 @@
 
 void AddShopHandlers() {
   AddGoodsHandlers();
+  AddActivityHandlers();
   AddWheelHandlers();
   AddPubHandlers();
   AddDailyHandlers();

@@ -33,7 +33,7 @@ enum class Deed {
   ReachLevel,  // detail: the level
   ReachVip,    // detail: the level
   WinFight,    // detail: the id of the fight's request
-  Recharge,    // count: the diamonds bought
+  Recharge,    // count: the diamonds bought; detail: the number of an event pack, or 0
 };
 
 // Lives for one request or hook.

@@ -42,6 +42,7 @@ def _piece(slot, tier):
 def _career_weapon(career, weapon):
     return {"ID": items.career_weapon(career), **_main_attribute(items.WEAPON, items.TIERS[-1]),
             "AttrType2": attr.SPEED, "AttrTypeDes2": attr.text_id(attr.SPEED), "Number2": 20, "Job": career,
+            "SuitName": items.name_id(items.career_weapon(career)),  # It heads the set in an equipment exchange.
             "JobAttr": [attr.entry("JobAttr", *bonus, attr.spaced_text_id) for bonus in weapon.bonuses.items()]}
 
 

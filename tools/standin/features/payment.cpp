@@ -1,6 +1,7 @@
 // The goods on sale, their orders and their credit. No money moves: any receipt that names an open order pays it.
 #include "core/channel_connector.h"
 #include "core/state/shop_records.h"
+#include "standin/event_packs.h"
 #include "standin/feature.h"
 
 namespace standin {
@@ -20,6 +21,7 @@ struct Good {
   int bonus;  // a card's daily diamonds; the percentage that a pack adds once it is no longer doubled
   const char* icon;
   int name = 0;
+  int eventPack = 0;
 };
 
 constexpr Good kGoods[] = {
@@ -33,7 +35,11 @@ constexpr Good kGoods[] = {
     {"diamonds_6000", PayType::kDiamonds, 99.99, 6000, 10, "Recharge/diamonds_6"},
 };
 
-const Good& GoodOf(const JsonData& code) {
+Good GoodOf(const JsonData& code) {
+  constexpr int kUnlisted = -1;
+  for (const EventPack& pack : kEventPacks) {
+    if (code.String() == pack.code) return {pack.code, kUnlisted, pack.price, pack.diamonds, 0, "", 0, pack.number};
+  }
   const auto found = std::ranges::find(kGoods, code.String(), &Good::code);
   Require(found != std::end(kGoods), kNotFound);
   return *found;
@@ -85,9 +91,15 @@ void GrantVipGift(Player& player, Deed deed, int64_t, int level) {
     player.Grant(gift["VipRewards"].Int(), gift["Num"].Int());
 }
 
+void GrantFirstPayGifts(Player& player) {
+  const JsonData items = Config("fpitemid");
+  for (int i = 0; i < items.Count(); ++i) player.Grant(items[i].Int(), Config("fpitemnum")[i].Int());
+}
+
 void Credit(Player& player, const JsonData& order) {
-  const Good& good = GoodOf(order["goodsid"]);
+  const Good good = GoodOf(order["goodsid"]);
   JsonData recharge = player.Base()["recharge"];
+  if (recharge["firstPay"] == 0) GrantFirstPayGifts(player);
   recharge.Set("firstPay", 1);
   if (good.type == PayType::kSmallCard) Increase(recharge, "smallCard", kCardDays);
   if (good.type == PayType::kBigCard) Increase(recharge, "bagCard", kCardDays);
@@ -95,12 +107,12 @@ void Credit(Player& player, const JsonData& order) {
   const int diamonds = good.diamonds + TakeBonus(recharge, good);
   player.Grant(kDiamond, diamonds);
   player.GrantVipExp(good.diamonds);
-  player.Did(Deed::Recharge, good.diamonds);
+  player.Did(Deed::Recharge, good.diamonds, good.eventPack);
   player.PushAfterReply(GAME_MSG_ID_PAYBACK, {{"diamond", diamonds}, {"vipexp", good.diamonds}});
 }
 
 JsonData Order(Player& player, const JsonData& request) {
-  const Good& good = GoodOf(request["goodsid"]);
+  const Good good = GoodOf(request["goodsid"]);
   const auto kind = request["paytype"].As<ZF_Type>();
   const JsonData order = {{"goodsid", good.code}};
   // A wallet would tell the server itself, so no receipt will come. There is no payment page for the web kinds.
