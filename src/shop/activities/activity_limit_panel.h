@@ -1,5 +1,5 @@
 // A frame for limited activities, with a list on the left and one of four areas on the right (layout
-// ActivityLimitPanel). No form holds it and nothing gives its lists rows: the activities form has taken its place.
+// ActivityLimitPanel). No form holds it and nothing gives its lists rows.
 #pragma once
 
 #include "platform/platform.h"

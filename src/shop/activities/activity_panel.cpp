@@ -123,6 +123,11 @@ void UI_WonderfulActivityPanel::RefreshList(int actType) {
     RefreshExchangeItem(mSaveActivityId, mSaveTaskId);
     return SaveRequest(0, 0);
   }
+  if (m_selectedId > 0 && !FindActivity(m_type, m_selectedId)) {
+    // The open activity has ended, and its page would stay on screen with no row to replace it.
+    OnInitChildWin();
+    Select(0);
+  }
   ClearTimerToUI();
   AddAllTimerKey();
   ClickTag(List);
