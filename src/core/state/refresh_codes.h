@@ -66,7 +66,7 @@ inline constexpr int kGoods = 2;
 // The activities form.
 namespace RefreshActivity {
 inline constexpr int kResult = 3;  // the reply's type, the activity and the task
-inline constexpr int kList = 99;  // the type of the list that changed
+inline constexpr int kList = 99;   // the type of the list that changed
 inline constexpr int kFirstPayDone = 201;
 }  // namespace RefreshActivity
 

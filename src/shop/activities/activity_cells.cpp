@@ -17,7 +17,8 @@ void UI_WonderfulActivityItemCell::SetItemUI(int itemTabId, int64_t count, bool 
   m_itemTabId = itemTabId;
   const ItemData* item = TableWrapper<ItemData>::GetData(itemTabId);
   if (!item) return SetShowState(false);
-  ItemFace{m_ItemIcon, m_QualityBk, m_Framebk, m_CampIcon, mChipObj, mHeroStarObj, mItemStarObj, m_HeroStars, m_ItemStars}
+  ItemFace{m_ItemIcon,   m_QualityBk,  m_Framebk,   m_CampIcon, mChipObj,
+           mHeroStarObj, mItemStarObj, m_HeroStars, m_ItemStars}
       .Show(ItemLook::Of(*item));
   m_ItemNum->SetText(Global::SetCurrencyShow(count));
   mMaskObj->SetActive(mask);

@@ -92,12 +92,12 @@ class UI_WonderfulActivityExchangeTaskWin final : public ActivityListWin {
     std::erase_if(mFliterRoles, [&](const RolePtr& role) { return !Qualifies(*role, *cost); });
     mFliterMatObj->SetActive(true);
     mNoItemsSprite->SetActive(mFliterRoles.empty());
-    mHeroList->ShowGrid<UI_RoleAwakeAsStarUpMat>(
-        this, mFliterRoles.size(), [this](UI_RoleAwakeAsStarUpMat& cell, int index) {
-          const RolePtr& role = mFliterRoles.at(index);
-          cell.OnSelectedItem = {this, &Self::ClickMatItem};
-          cell.SetItemUI(role, MaterialState(*role, mSelectedRoleMatlist));
-        });
+    mHeroList->ShowGrid<UI_RoleAwakeAsStarUpMat>(this, mFliterRoles.size(),
+                                                 [this](UI_RoleAwakeAsStarUpMat& cell, int index) {
+                                                   const RolePtr& role = mFliterRoles.at(index);
+                                                   cell.OnSelectedItem = {this, &Self::ClickMatItem};
+                                                   cell.SetItemUI(role, MaterialState(*role, mSelectedRoleMatlist));
+                                                 });
   }
 
   void ClickMatItem(int64_t guid, CellSelectedState state, Ref<Node>, Callback<bool> answer) {
