@@ -15,9 +15,14 @@ void UIMaskManager::OnCreate() {
   _goMaskPanel->onClick.Add(this, &UIMaskManager::OnClick);
 }
 
-// The picture follows the window, once the forms in it have been refitted.
+// The picture follows the window. A form takes a few frames to fit a new size, since each of its fitting components
+// measures what the one above it did in the frame before.
 void UIMaskManager::LateUpdate() {
-  if (_maskBG_tex && _maskBG_tex->Size() != Screen::Size()) TakeSnapshot();
+  constexpr int kFramesToRefit = 3;
+  if (std::exchange(m_screen, Screen::Size()) != Screen::Size()) m_refitFramesLeft = kFramesToRefit;
+  if (m_refitFramesLeft == 0) return;
+  --m_refitFramesLeft;
+  if (_maskBG_tex) TakeSnapshot();
 }
 
 void UIMaskManager::OnClick() {
@@ -68,7 +73,9 @@ void UIMaskManager::Freeze() {
 }
 
 void UIMaskManager::TakeSnapshot() {
-  _maskBG_tex = std::make_shared<RenderTexture>(Screen::Width(), Screen::Height());
+  if (!_maskBG_tex || _maskBG_tex->Size() != Screen::Size()) {
+    _maskBG_tex = std::make_shared<RenderTexture>(Screen::Width(), Screen::Height());
+  }
   for (const Ref<Camera>& camera : {_normal3d, _normal}) {
     camera->target = _maskBG_tex;
     beforeSnapshot(*camera);

@@ -49,4 +49,6 @@ class UIMaskManager final : public Component {
   Ref<UIBaseForm> _current;
   std::shared_ptr<RenderTexture> _maskBG_tex;
   bool _old_effect = false;
+  Vec2 m_screen = Screen::Size();
+  int m_refitFramesLeft = 0;
 };
