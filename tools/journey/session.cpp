@@ -16,7 +16,8 @@ Session::Surroundings::Surroundings(const Options& options)
   std::filesystem::remove_all(scratch);
   Host::SetDataFolder(options.dataFolder.empty() ? scratch : std::filesystem::path(options.dataFolder));
   setenv("LC_ALL", options.locale.c_str(), true);
-  ProtectedStore::UseFileOnly();
+  // The one keyring that they may use is libsecret's file for tests.
+  if (!std::getenv("SECRET_FILE_TEST_PATH")) ProtectedStore::UseFileOnly();
   Log::PrintFrom(Log::Kind::Warning);
 }
 

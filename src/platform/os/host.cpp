@@ -39,7 +39,9 @@ void SetDataFolder(std::filesystem::path folder) {
   g_dataFolder = std::filesystem::absolute(folder).lexically_normal();
   std::error_code error;
   std::filesystem::create_directories(g_dataFolder, error);
-  if (error) Log::Warning("Cannot make the data folder {}: {}", g_dataFolder.string(), error.message());
+  if (error) return Log::Warning("Cannot make the data folder {}: {}", g_dataFolder.string(), error.message());
+  // The keyring finds the login by this path, so every way to spell the folder must give the same one.
+  if (const auto real = std::filesystem::canonical(g_dataFolder, error); !error) g_dataFolder = real;
 }
 
 const std::filesystem::path& PackageFolder() {
