@@ -24,6 +24,12 @@ Messages Reply(const JsonData& request, const JsonData& members) {
   return Messages(1, MakeMessage(request["_id"].Int(), members));
 }
 
+// How many payment kinds are on offer.
+int PaySwitch(Fault fault) {
+  if (fault == Fault::NoPay) return 0;
+  return fault == Fault::PayChoice ? 2 : 1;
+}
+
 }  // namespace
 
 void StandIn::Serve(Connection& connection, const JsonData& request) {
@@ -35,7 +41,7 @@ void StandIn::Serve(Connection& connection, const JsonData& request) {
   Send(connection, Attempt(request["_id"].Int(), [&] {
          switch (connection.door->server) {
            case Server::Launch: return ServeLaunch(request);
-           case Server::Login: return Reply(request, AnswerLoginRequest(m_store, ServerList(), request));
+           case Server::Login: return ServeLogin(request);
            case Server::Game: break;
          }
          return ServeGame(connection, request);
@@ -57,6 +63,12 @@ Messages StandIn::ServeLaunch(const JsonData& request) {
       if (!Features().launchRequests.contains(id)) throw std::invalid_argument("unknown request");
       return Reply(request, Features().launchRequests.at(id)(request));
   }
+}
+
+Messages StandIn::ServeLogin(const JsonData& request) {
+  JsonData answer = AnswerLoginRequest(m_store, ServerList(), request);
+  if (m_fault == Fault::NoServers) answer.Set("serverlist", JsonData::Array());
+  return Reply(request, answer);
 }
 
 Messages StandIn::ServeGame(Connection& connection, const JsonData& request) {
@@ -98,7 +110,7 @@ JsonData StandIn::Version() const {
           {"stype", 0},
           {"review", m_downloads->Url() + "/review"},
           {"reviewlv", kReviewLevel},
-          {"conf", {{"gm", 1}, {"pay", m_fault == Fault::PayChoice ? 2 : 1}, {"paylevel", 0}, {"payvip", 0}}}};
+          {"conf", {{"gm", 1}, {"pay", PaySwitch(m_fault)}, {"paylevel", 0}, {"payvip", 0}}}};
 }
 
 JsonData StandIn::ServerList() const {

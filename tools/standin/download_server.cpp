@@ -76,6 +76,11 @@ std::map<std::string, std::string> ChangedFiles(const std::string& tables) {
   return files;
 }
 
+std::string UnsafeManifest() {
+  const JsonData entry = {{"hash", Bundle::HashOf("")}, {"dependencies", JsonData::Array()}};
+  return WithEntry(Shipped(kManifest), BundleManifest::kAssetPath, JsonExt::Write({{"settings.json", entry}}));
+}
+
 std::string Damage(std::string bytes, int attempt) {
   const size_t middle = bytes.size() / 2;
   if (attempt % 2 == 0) return bytes.substr(0, middle);
@@ -129,6 +134,7 @@ int DownloadServer::Delivered() const {
 
 std::optional<std::string> DownloadServer::Fetch(const std::string& name) {
   const std::scoped_lock lock(m_mutex);
+  if (name == kManifest && m_offer == Offer::UnsafeName) return UnsafeManifest();
   const auto changed = m_changedFiles.find(name);
   // A client that has the changed manifest goes on asking for its bundles, so those stay on offer.
   if (changed == m_changedFiles.end() || (name == kManifest && m_offer == Offer::Shipped)) {

@@ -15,8 +15,9 @@ class Server;
 namespace standin {
 
 // Changed: the manifest names other versions of a few bundles. Damaged: those also arrive spoilt. CutOff: only half
-// of them can be had. BrokenTable: they arrive whole, with a table that cannot be read.
-enum class Offer { Shipped, Changed, Damaged, CutOff, BrokenTable };
+// of them can be had. BrokenTable: they arrive whole, with a table that cannot be read. UnsafeName: the manifest's only
+// bundle has the name of the client's settings file.
+enum class Offer { Shipped, Changed, Damaged, CutOff, BrokenTable, UnsafeName };
 
 // Listens from construction to destruction.
 class DownloadServer {

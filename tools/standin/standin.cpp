@@ -31,6 +31,7 @@ Offer OfferUnder(Fault fault) {
   if (fault == Fault::Update) return Offer::Changed;
   if (fault == Fault::BadDownload) return Offer::Damaged;
   if (fault == Fault::BrokenTable) return Offer::BrokenTable;
+  if (fault == Fault::UnsafeUpdate) return Offer::UnsafeName;
   return fault == Fault::CutDownload ? Offer::CutOff : Offer::Shipped;
 }
 

@@ -34,8 +34,11 @@ enum class Fault {
   BadDownload,
   CutDownload,
   BrokenTable,
+  UnsafeUpdate,
   AppUpdate,
   PayChoice,
+  NoPay,
+  NoServers,
   HoldReceipts
 };
 
@@ -100,6 +103,7 @@ class StandIn {
 
   void Serve(Connection& connection, const JsonData& request);
   Messages ServeLaunch(const JsonData& request);
+  Messages ServeLogin(const JsonData& request);
   Messages ServeGame(Connection& connection, const JsonData& request);
   Messages EnterGame(Connection& connection, const JsonData& request);
   JsonData Version() const;

@@ -90,8 +90,11 @@ bool Misbehave(StandIn& standIn, const std::string& name, const std::string& see
                                                        {"bad-download", Fault::BadDownload},
                                                        {"cut-download", Fault::CutDownload},
                                                        {"broken-table", Fault::BrokenTable},
+                                                       {"unsafe-update", Fault::UnsafeUpdate},
                                                        {"app-update", Fault::AppUpdate},
                                                        {"pay-choice", Fault::PayChoice},
+                                                       {"no-pay", Fault::NoPay},
+                                                       {"no-servers", Fault::NoServers},
                                                        {"hold-receipts", Fault::HoldReceipts}};
   standIn.SetFault(Named(kFaults, name, "fault"), seed.empty() ? 0 : static_cast<unsigned>(std::stoul(seed)));
   return true;
