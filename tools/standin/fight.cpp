@@ -112,6 +112,7 @@ class Battle {
     Outcome outcome{.won = m_enemies.Living().empty(), .ourHealth = m_ours.Health(), .enemyHealth = m_enemies.Health()};
     outcome.damage = m_ours.pet.damageDone;
     for (const Fighter& hero : m_ours.heroes) outcome.damage += hero.damageDone;
+    for (const Fighter& hero : m_ours.heroes) outcome.ourEnergy.at(hero.position) = hero.energy;
     const JsonData result = {{"victory", outcome.won ? 1 : 0},
                              {"agid", m_ours.campBonus},
                              {"dgid", m_enemies.campBonus},

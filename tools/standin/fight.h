@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 #include "standin/player.h"
@@ -10,6 +11,8 @@ namespace standin {
 
 // What is left of each slot's health, from 0 to 1.
 using HealthShares = std::array<double, kLineUpSize>;
+// Rounded up, so that only the fallen have 0.
+inline int HealthPercent(double share) { return static_cast<int>(std::ceil(share * 100)); }
 
 // One side of a fight.
 struct Army {
@@ -20,6 +23,8 @@ struct Army {
   int petLevel = 1;
   HealthShares health;                       // a hero with none stays out of the fight
   std::array<int, kLineUpSize> maxHealth{};  // where above 0, replaces the hero's own
+  std::array<int, kLineUpSize> energy{};
+  std::array<float, attr::kAttrCount> boost{};  // shares that are added to every hero's attributes
 };
 
 // The player's heroes of an array of guids, refused as by Player::LineUpOf. The level of the pet is the "level" of the
@@ -35,6 +40,7 @@ struct Outcome {
   int64_t damage = 0;  // the health that our side took from the enemies
   HealthShares ourHealth{};
   HealthShares enemyHealth{};
+  std::array<int, kLineUpSize> ourEnergy{};
 };
 
 // Refuses with kEmptyLineUp when none of ours can fight.

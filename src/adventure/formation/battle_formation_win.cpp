@@ -14,12 +14,6 @@ namespace {
 
 using Self = UI_BattleFormationWin;
 
-constexpr Vec2 kClosedFilter{145, 100};
-constexpr float kOpenFilterHeight = 930;
-constexpr float kFirstCampHeight = 200;
-constexpr float kCampSpacing = 130;
-constexpr float kFilterSeconds = 0.25f;
-
 }  // namespace
 
 void UI_BattleFormationWin::OnCreate() {
@@ -33,17 +27,13 @@ void UI_BattleFormationWin::OnCreate() {
     panel->OnInitFormationCell.Add(&*cell, &UI_FormationCell::InitCell);
     cell->PowerCalc = {this, &Self::ReceiveCalcPower};
   }
-  for (int i = 0; i < std::ssize(mFilterBtns); ++i) {
-    mFilterBtns[i]->Init(static_cast<CampTypeEnum>(i + 1), kFirstCampHeight + kCampSpacing * static_cast<float>(i));
-    mFilterBtns[i]->RefreshBtnState = {this, &Self::SelectedCampFilterBtn};
-  }
+  m_FilterBk->onChange.Add(this, &Self::FilterHeroes);
   BindButtons();
 }
 
 void UI_BattleFormationWin::BindButtons() {
   m_ChosePetBtn->onClick.Add(this, &Self::OnClickChoosePet);
   m_BattleBtn->onClick.Add(this, [this] { mPanel()->ClickFight(); });
-  m_FilterBtn->onClick.Add(this, &Self::OnClickFilter);
   m_CloseBtn->onClick.Add(this, &Self::ClosePanelCb);
   m_SkipBtn->onClick.Add(this, &Self::SkipBtn);
   m_ClosePetBtn->onClick.Add(this, &Self::ClosePetBtn);
@@ -60,7 +50,7 @@ void UI_BattleFormationWin::OpenWin() {
   m_BattleBtn->label->SetText(Global::GetString(defends ? kSave : kFight));
   panel->mCurCamp = CampTypeEnum::None;
   mSR->ScrollTo({0, 0});
-  InitFilterState();
+  m_FilterBk->InitFilterState();
   panel->UpdateFormationCells(FormationWindow::Battle);
   panel->OnUpdateScrollView(FormationWindow::Battle);
 }
@@ -122,32 +112,9 @@ void UI_BattleFormationWin::UpdateHorizontalPos(int index) {
   mSR->ScrollTo(index < kBonusesInSight ? Vec2(0) : mSR->MaxOffset());
 }
 
-void UI_BattleFormationWin::InitFilterState() {
-  m_filterMotion.Kill();
-  mIsExpanding = false;
-  m_FilterBtn->node()->SetEuler({0, 0, 0});
-  m_FilterBk->SetSize(kClosedFilter);
-  for (const auto& button : mFilterBtns) button->InitState();
-}
-
-void UI_BattleFormationWin::OnClickFilter() {
-  if (m_filterMotion.IsPlaying()) return;
-  mIsExpanding = !mIsExpanding;
-  m_FilterBtn->node()->SetEuler({0, 0, mIsExpanding ? 180 : 0});
-  m_filterMotion = Tween::Value(this, m_FilterBk->Size().y, mIsExpanding ? kOpenFilterHeight : kClosedFilter.y,
-                                kFilterSeconds, [this](float height) { SetFilterHeight(height); });
-}
-
-void UI_BattleFormationWin::SetFilterHeight(float height) {
-  m_FilterBk->SetHeight(height);
-  for (const auto& button : mFilterBtns) button->RefreshBtn(height);
-}
-
-void UI_BattleFormationWin::SelectedCampFilterBtn(CampTypeEnum camp) {
-  const Ref<UI_FormationPanel> panel = mPanel();
-  panel->mCurCamp = camp == panel->mCurCamp ? CampTypeEnum::None : camp;
-  for (const auto& button : mFilterBtns) button->SetBtnState(panel->mCurCamp);
-  panel->OnUpdateScrollView(FormationWindow::Battle);
+void UI_BattleFormationWin::FilterHeroes() {
+  mPanel()->mCurCamp = m_FilterBk->Camp();
+  mPanel()->OnUpdateScrollView(FormationWindow::Battle);
 }
 
 void UI_BattleFormationWin::ShowSkip(std::optional<int> skip) {

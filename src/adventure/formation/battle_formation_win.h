@@ -28,10 +28,7 @@ class UI_BattleFormationWin final : public FormationPart {
   void SetAttrData();
   void UpdateHorizontalPos(int index);
 
-  void InitFilterState();
-  void OnClickFilter();
-  void SetFilterHeight(float height);
-  void SelectedCampFilterBtn(CampTypeEnum camp);
+  void FilterHeroes();
 
   void SkipBtn();
   void OnClickChoosePet();
@@ -43,21 +40,17 @@ class UI_BattleFormationWin final : public FormationPart {
   WIDGET(Node, m_Select);
   WIDGET(Button, m_ChosePetBtn);
   WIDGET(Button, m_BattleBtn);
-  WIDGET(Button, m_FilterBtn);
   WIDGET(Button, m_CloseBtn);
   WIDGET(Button, m_SkipBtn);
   WIDGET(Button, m_ClosePetBtn);
   WIDGET(Text, mPowerContent);
-  WIDGET(Node, m_FilterBk);
+  WIDGET(FormationFilter, m_FilterBk);
   WIDGET(ListView, mSR);
   // The pet picker's window. The picker draws itself when it is shown, and writes PlayerData::m_CurrentPetTabId.
   WIDGET(Node, m_PetFormationwin);
   WIDGETS(UI_FormationCell, mCells);
-  WIDGETS(UI_BattleFormationFilterBtn, mFilterBtns);
 
   std::array<int, kFormationSlots> mFormationPower{};
   std::array<int, kFormationSlots> mFormationCamps{};
-  Tween m_filterMotion;
-  bool mIsExpanding = false;
   int m_Skip = 0;
 };

@@ -6,7 +6,18 @@
 #include "ui/dialogs/info_tips.h"
 
 COMPONENT(UI_BattleFormationFilterBtn);
+COMPONENT(FormationFilter);
 COMPONENT(UI_FormationAttrAdditiveItem);
+
+namespace {
+
+constexpr Vec2 kClosedFilter{145, 100};
+constexpr float kOpenFilterHeight = 930;
+constexpr float kFirstCampHeight = 200;
+constexpr float kCampSpacing = 130;
+constexpr float kFilterSeconds = 0.25f;
+
+}  // namespace
 
 bool EarnsCampBonus(const GroupAddData& bonus, std::span<const int> camps) {
   if (std::ranges::count(camps, 0) > 0) return false;
@@ -40,6 +51,42 @@ void UI_BattleFormationFilterBtn::RefreshBtn(float panelHeight) {
   const bool shown = mHeightVal < panelHeight;
   CampBtn->SetActive(shown);
   mLight->SetEnabled(shown && mPanel()->mCurCamp == mCurCamp);
+}
+
+void FormationFilter::OnCreate() {
+  m_FilterBtn->onClick.Add(this, &FormationFilter::OnClickFilter);
+  for (int i = 0; i < std::ssize(mFilterBtns); ++i) {
+    mFilterBtns[i]->Init(static_cast<CampTypeEnum>(i + 1), kFirstCampHeight + kCampSpacing * static_cast<float>(i));
+    mFilterBtns[i]->RefreshBtnState = {this, &FormationFilter::SelectedCampFilterBtn};
+  }
+}
+
+void FormationFilter::InitFilterState() {
+  m_filterMotion.Kill();
+  mIsExpanding = false;
+  mCurCamp = CampTypeEnum::None;
+  m_FilterBtn->node()->SetEuler({0, 0, 0});
+  node()->SetSize(kClosedFilter);
+  for (const auto& button : mFilterBtns) button->InitState();
+}
+
+void FormationFilter::OnClickFilter() {
+  if (m_filterMotion.IsPlaying()) return;
+  mIsExpanding = !mIsExpanding;
+  m_FilterBtn->node()->SetEuler({0, 0, mIsExpanding ? 180 : 0});
+  m_filterMotion = Tween::Value(this, node()->Size().y, mIsExpanding ? kOpenFilterHeight : kClosedFilter.y,
+                                kFilterSeconds, [this](float height) { SetFilterHeight(height); });
+}
+
+void FormationFilter::SetFilterHeight(float height) {
+  node()->SetHeight(height);
+  for (const auto& button : mFilterBtns) button->RefreshBtn(height);
+}
+
+void FormationFilter::SelectedCampFilterBtn(CampTypeEnum camp) {
+  mCurCamp = camp == mCurCamp ? CampTypeEnum::None : camp;
+  for (const auto& button : mFilterBtns) button->SetBtnState(mCurCamp);
+  onChange();
 }
 
 void UI_FormationAttrAdditiveItem::SetIcon(const GroupAddData& bonus, bool lit) {

@@ -30,6 +30,28 @@ class UI_BattleFormationFilterBtn final : public FormationPart {
   float mHeightVal = 0;
 };
 
+// The panel of camps that unfolds beside a hero strip (piece FormationFilter).
+class FormationFilter final : public Component {
+ public:
+  // Folds it, with no camp chosen.
+  void InitFilterState();
+  CampTypeEnum Camp() const { return mCurCamp; }
+
+  Event<> onChange;
+
+ private:
+  void OnCreate() override;
+  void OnClickFilter();
+  void SetFilterHeight(float height);
+  void SelectedCampFilterBtn(CampTypeEnum camp);
+
+  WIDGET(Button, m_FilterBtn);
+  WIDGETS(UI_BattleFormationFilterBtn, mFilterBtns);
+  CampTypeEnum mCurCamp = CampTypeEnum::None;
+  Tween m_filterMotion;
+  bool mIsExpanding = false;
+};
+
 // One bonus: lit while the line-up earns it. A tap explains it.
 class UI_FormationAttrAdditiveItem final : public Component {
  public:
