@@ -23,7 +23,7 @@ struct Army {
   int petLevel = 1;
   HealthShares health;                       // a hero with none stays out of the fight
   std::array<int, kLineUpSize> maxHealth{};  // where above 0, replaces the hero's own
-  std::array<int, kLineUpSize> energy{};
+  std::array<std::optional<int>, kLineUpSize> energy;  // where set, replaces the usual start
   std::array<float, attr::kAttrCount> boost{};  // shares that are added to every hero's attributes
 };
 

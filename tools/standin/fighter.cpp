@@ -51,10 +51,9 @@ Fighter MakeFighter(const Army& army, int slot, int campBonus) {
                   .basicSkill = row["BaseAttAct"].Int(),
                   .activeSkill = row["Skill"][0].Int(),
                   .attributes = hero["attr"].List<float>(),
-                  .energy = kStartEnergy};
+                  .energy = army.energy.at(slot).value_or(kStartEnergy)};
   if (campBonus != kNoBonus) ApplyCampBonus(campBonus, fighter.attributes);
   for (int i = 0; i < attr::kAttrCount; ++i) fighter.attributes.at(i) *= 1 + army.boost.at(i);
-  fighter.energy = army.energy.at(slot);
   fighter.maxHp = army.maxHealth.at(slot) > 0 ? army.maxHealth.at(slot) : static_cast<int>(fighter.attributes[kHp]);
   fighter.hp = std::max(1, static_cast<int>(std::lround(fighter.maxHp * std::min(army.health.at(slot), 1.0))));
   return fighter;

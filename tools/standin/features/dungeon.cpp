@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "standin/commands.h"
 #include "standin/feature.h"
 #include "standin/fight.h"
 
@@ -267,6 +268,12 @@ STANDIN_FEATURE(dungeon) {
   On(GAME_MSG_ID_DUNGEONDRUG, Drink);
   On(GAME_MSG_ID_DUNGEONBUY, Buy);
   On(GAME_MSG_ID_DUNGEONRANK, Ranking);
+  OnCommand("dungeon", [](Player& player, int, int floor) {
+    // A squad that is yet to be picked gets there by its sweep.
+    Run(player).Set("best", floor - 1)["baseinfo"].Set("state", 0);
+    EnterFloor(Run(player), floor);
+    PushRun(player);
+  });
   On(GAME_MSG_ID_DUNGEONCHOOSE, [](Player& player, const JsonData& request) {
     Run(player)["baseinfo"].Set("heroIndex", LivingHero(Run(player), request["heroIndex"])["index"]);
     PushRun(player);

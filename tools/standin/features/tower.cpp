@@ -1,6 +1,7 @@
 // The tower: floor fights, the characters' records with their replays, and the ranking.
 #include <algorithm>
 
+#include "standin/commands.h"
 #include "standin/feature.h"
 #include "standin/fight.h"
 
@@ -81,6 +82,9 @@ STANDIN_FEATURE(tower) {
   On(GAME_MSG_ID_TOWERRECORD, Records);
   On(GAME_MSG_ID_TOWERFIGHTVIDEO, Replay);
   On(GAME_MSG_ID_TOWERRANK, Ranking);
+  OnCommand("tower", [](Player& player, int, int floor) {
+    Progress(player).Merge({{"floor", Row("Tower", floor)["ID"]}, {"state", 0}});
+  });
 }
 
 }  // namespace standin
