@@ -48,9 +48,7 @@ void UI_BattleFormationFilterBtn::InitState() {
 }
 
 void UI_BattleFormationFilterBtn::RefreshBtn(float panelHeight) {
-  const bool shown = mHeightVal < panelHeight;
-  CampBtn->SetActive(shown);
-  mLight->SetEnabled(shown && mPanel()->mCurCamp == mCurCamp);
+  CampBtn->SetActive(mHeightVal < panelHeight);
 }
 
 void FormationFilter::OnCreate() {

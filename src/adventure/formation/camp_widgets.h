@@ -13,7 +13,7 @@ bool EarnsCampBonus(const GroupAddData& bonus, std::span<const int> camps);
 std::string CampBonusText(const GroupAddData& bonus);
 
 // One camp of the filter panel.
-class UI_BattleFormationFilterBtn final : public FormationPart {
+class UI_BattleFormationFilterBtn final : public Component {
  public:
   // The button shows once the panel is higher than `height`.
   void Init(CampTypeEnum camp, float height);
