@@ -6,7 +6,8 @@
 namespace {
 
 TEST(TowerDoors, TheColumnMovesOnByThreeFloors) {
-  const std::pair<int, int> slots[] = {{-4, 0}, {0, 0}, {1, 0}, {3, 2}, {4, 3}, {5, 4}, {6, 5}, {7, 3}, {9, 5}, {10, 3}};
+  const std::pair<int, int> slots[] = {{-4, 0}, {0, 0}, {1, 0}, {3, 2}, {4, 3},
+                                       {5, 4},  {6, 5}, {7, 3}, {9, 5}, {10, 3}};
   for (const auto& [floor, slot] : slots) EXPECT_EQ(TowerDoorSlot(floor), slot) << floor;
 }
 

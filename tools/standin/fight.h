@@ -21,10 +21,10 @@ struct Army {
   LineUp heroes;
   int petId = 0;  // a key of the pet table; below 1 for none
   int petLevel = 1;
-  HealthShares health;                       // a hero with none stays out of the fight
-  std::array<int, kLineUpSize> maxHealth{};  // where above 0, replaces the hero's own
+  HealthShares health;                                 // a hero with none stays out of the fight
+  std::array<int, kLineUpSize> maxHealth{};            // where above 0, replaces the hero's own
   std::array<std::optional<int>, kLineUpSize> energy;  // where set, replaces the usual start
-  std::array<float, attr::kAttrCount> boost{};  // shares that are added to every hero's attributes
+  std::array<float, attr::kAttrCount> boost{};         // shares that are added to every hero's attributes
 };
 
 // The player's heroes of an array of guids, refused as by Player::LineUpOf. The level of the pet is the "level" of the

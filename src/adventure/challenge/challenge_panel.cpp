@@ -76,9 +76,8 @@ class UI_ActivityChallengePanel final : public UIBaseForm {
  public:
   void UpdateActivityChallengeScrollData(int kindIndex) {
     m_ChallengeInfoObj->SetActive(true);
-    Player().m_TimerManager.SetTimer(GameConfigData::ChallengeTime, this, [this](int64_t seconds) {
-      Utility::ShowTimeBySecond(seconds, m_ChallengeTime);
-    });
+    Player().m_TimerManager.SetTimer(GameConfigData::ChallengeTime, this,
+                                     [this](int64_t seconds) { Utility::ShowTimeBySecond(seconds, m_ChallengeTime); });
     Player().m_FightResult->ChallengemapType = mapType = kindIndex + 1;
     m_TitleDesc->SetText(Global::GetString(kFirstKindTitle + kindIndex));
     ShowAttempts();

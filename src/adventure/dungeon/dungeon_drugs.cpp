@@ -92,6 +92,7 @@ void DungeonDrugs::ShowTips(int slot) {
 void DungeonDrugs::AskToUse(int slot) {
   constexpr int kUseQuestion = 1165;
   if (isLongpress || !m_usable) return;
-  MsgBox::Ask(Global::GetString(kUseQuestion),
-              {this, [slot] { NetGameManager::sendmsg(GAME_MSG_ID_DUNGEONDRUG, {{"type", slot}}); }});
+  MsgBox::Ask(Global::GetString(kUseQuestion), {this, [slot] {
+                                                  NetGameManager::sendmsg(GAME_MSG_ID_DUNGEONDRUG, {{"type", slot}});
+                                                }});
 }

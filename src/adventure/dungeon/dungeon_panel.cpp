@@ -20,8 +20,8 @@
 #include "ui/cells/role_head_item.h"
 #include "ui/dialogs/deal_boxes.h"
 #include "ui/form.h"
-#include "ui/widgets/call_res_light.h"
 #include "ui/input_helpers.h"
+#include "ui/widgets/call_res_light.h"
 
 namespace {
 

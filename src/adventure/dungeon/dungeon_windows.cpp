@@ -86,8 +86,9 @@ void DungeonWindows::ShowShopUI(int tier) {
   m_GoldNum->SetText(Global::SetCurrencyShow(Player().m_gold));
   m_DiamondNum->SetNumber(Player().m_diamond);
   m_NoGoods->SetActive(goods.empty());
-  m_GoodsList->Show<UI_DungeonItem>(
-      this, goods.size(), [goods, tier](UI_DungeonItem& row, int index) { row.SetItemUI(goods.at(index), tier, index); });
+  m_GoodsList->Show<UI_DungeonItem>(this, goods.size(), [goods, tier](UI_DungeonItem& row, int index) {
+    row.SetItemUI(goods.at(index), tier, index);
+  });
 }
 
 void DungeonWindows::RefreshShop() {

@@ -47,9 +47,7 @@ void UI_BattleFormationFilterBtn::InitState() {
   mLight->SetEnabled(false);
 }
 
-void UI_BattleFormationFilterBtn::RefreshBtn(float panelHeight) {
-  CampBtn->SetActive(mHeightVal < panelHeight);
-}
+void UI_BattleFormationFilterBtn::RefreshBtn(float panelHeight) { CampBtn->SetActive(mHeightVal < panelHeight); }
 
 void FormationFilter::OnCreate() {
   m_FilterBtn->onClick.Add(this, &FormationFilter::OnClickFilter);

@@ -28,8 +28,9 @@ class UI_ClimbBattleWin final : public TowerWindow {
     Panel()->OnCloseChildWin.Add(this, [this](bool animate) { animate ? HideWin() : NoAnimationHideWin(); });
     mCloseBtn->onClick.Add(this, [this] { Panel()->CloseBattleWin(true); });
     mBattleBtn->onClick.Add(this, &UI_ClimbBattleWin::ClickBattle);
-    mHistroyBtn->onClick.Add(
-        this, [] { NetGameManager::sendmsg(GAME_MSG_ID_TOWERRECORD, {{"floor", Player().mTowerFloor}}); });
+    mHistroyBtn->onClick.Add(this, [] {
+      NetGameManager::sendmsg(GAME_MSG_ID_TOWERRECORD, {{"floor", Player().mTowerFloor}});
+    });
   }
 
   void Switch(TowerTag tag) override {

@@ -116,10 +116,17 @@ GlyphPicture Place(const FT_BitmapGlyphRec& glyph) {
   return {TheLibrary().atlas.Add(bitmap), {corner, corner + Vec2(bitmap.width, bitmap.height)}};
 }
 
+// The Chinese font lists the Roman numeral five but has no outline for it; its wide V stands in.
+FT_UInt DrawableGlyph(FT_Face face, const Shaped& shaped) {
+  const bool isBlank = shaped.font == kFallback && shaped.glyph == FT_Get_Char_Index(face, U'Ⅴ');
+  return isBlank ? FT_Get_Char_Index(face, U'Ｖ') : shaped.glyph;
+}
+
 GlyphPicture Rasterise(const Shaped& shaped, int size, FT_Fixed outline) {
   FT_Face face = Open(shaped.font).face;
   FT_Glyph glyph = nullptr;
-  if (FT_Set_Pixel_Sizes(face, 0, size) || FT_Load_Glyph(face, shaped.glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP))
+  if (FT_Set_Pixel_Sizes(face, 0, size) ||
+      FT_Load_Glyph(face, DrawableGlyph(face, shaped), FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP))
     return {};
   if (shaped.font == kFallback) {
     FT_Outline_Embolden(&face->glyph->outline,

@@ -88,7 +88,8 @@ void LeaveFloor(JsonData run) {
 // Pays the current floor's reward, and names it as a fight's reply does.
 JsonData Loot(Player& player) {
   constexpr int kExpStone = 6, kGradeStone = 7, kMagicDust = 12, kSoulShard = 13;
-  constexpr std::pair<int, int> kItemsPerFloor[] = {{kGold, 4000}, {kExpStone, 1500}, {kGradeStone, 6}, {kMagicDust, 10}, {kSoulShard, 4}, {kDiamond, 2}};
+  constexpr std::pair<int, int> kItemsPerFloor[] = {{kGold, 4000},    {kExpStone, 1500}, {kGradeStone, 6},
+                                                    {kMagicDust, 10}, {kSoulShard, 4},   {kDiamond, 2}};
   const JsonData run = Run(player);
   const int floor = run["baseinfo"]["floor"].Int();
   const int turn = floor / kFloorKinds;
@@ -245,7 +246,8 @@ std::string Clock(int64_t seconds) {
 
 JsonData Ranking(Player& player, const JsonData&) {
   const auto entry = [](const Character& who, int floor, int64_t seconds) -> JsonData {
-    return {{"headId", who.headid}, {"level", who.level}, {"name", who.name}, {"floor", floor}, {"time", Clock(seconds)}};
+    return {
+        {"headId", who.headid}, {"level", who.level}, {"name", who.name}, {"floor", floor}, {"time", Clock(seconds)}};
   };
   const JsonData run = Run(player);
   const JsonData own =

@@ -72,7 +72,8 @@ JsonData ShowOpponent(Player& player, const JsonData& request) {
   for (int slot = 0; slot < kLineUpSize; ++slot) {
     const JsonData& hero = who.lineUp[slot];
     const int health = node <= run["beaten"].Int() ? 0 : run["enemies"][slot].Int();
-    if (!hero.IsNone()) heroes.Add({{"pos", slot}, {"tabId", hero["tabId"]}, {"level", hero["level"]}, {"hpper", health}});
+    if (!hero.IsNone())
+      heroes.Add({{"pos", slot}, {"tabId", hero["tabId"]}, {"level", hero["level"]}, {"hpper", health}});
   }
   return {{"pos", node},
           {"playerinfo",
