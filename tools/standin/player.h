@@ -34,6 +34,8 @@ enum class Deed {
   ReachVip,    // detail: the level
   WinFight,    // detail: the id of the fight's request
   Recharge,    // count: the diamonds bought; detail: the number of an event pack, or 0
+  SendHeart,
+  MakeFriend,
 };
 
 // Lives for one request or hook.

@@ -58,7 +58,10 @@ bool LimitActivity(const PlayerData& player) {
 bool Guild(const PlayerData& player) { return player.mGuildSignInRed || player.mGuildBossRed || player.mGuildTaskRed; }
 
 bool Friend(const PlayerData& player) {
-  if (Global::FriendListRedPoint() || !player.m_ApplyList.empty()) return true;
+  return Global::FriendListRedPoint() || !player.m_ApplyList.empty() || FriendBoss(player);
+}
+
+bool FriendBoss(const PlayerData& player) {
   if (player.m_level < GameConfigData::fseebooslvl) return false;
   const S_FriendFightData& boss = *player.m_FriendFightInfo;
   if (!boss.m_IsHave) return player.m_FriendListInfo->m_bosspoint == 1;

@@ -17,5 +17,7 @@ bool WonderfulActivity(const PlayerData& player);
 bool LimitActivity(const PlayerData& player);
 bool Guild(const PlayerData& player);
 bool Friend(const PlayerData& player);
+// A boss can be searched for; also shown on the friends form.
+bool FriendBoss(const PlayerData& player);
 
 }  // namespace CityRedPoint

@@ -39,6 +39,10 @@ enum class RefreshFriend {
   RecivedQuestUpdate,
   BossFight,
   MopupAward,
+  RefreshTopInfo,
+  FriendGetBoss,  // followed by the boss's table id and its health in percent
+  FriendListRedPoint,
+  AddFriendRedPoint,
 };
 
 // The daily task form. RefreshOne is followed by the task.

@@ -10,10 +10,11 @@ COMPONENT(HeroStars);
 
 void PlayerHead::Show(int headId, int level) {
   if (const HeroData* hero = TableWrapper<HeroData>::GetData(headId)) {
-    HeroFace{headCard, headFrame}.Show(*hero, hero->Star);
+    HeroFace{headCard, headFrame, headCamp}.Show(*hero, hero->Star);
   } else {
     SetSpriteNow(headCard, strangerSprite);
     SetSpriteNow(headFrame, strangerFrameSprite);
+    ShowCamp(headCamp, 0);
   }
   headLevel->SetActive(level > 0);
   headLevel->SetNumber(level);

@@ -4,7 +4,7 @@
 #include "core/state/enums.h"
 #include "ui/cells/cell_parts.h"
 
-// A player's picture and level (layout PlayerHead).
+// A player's picture, with its hero's camp, and level (layout PlayerHead).
 class PlayerHead final : public Component {
  public:
   // The head id is a hero's; an unknown one shows a stranger. A level of 0 is not shown.
@@ -20,6 +20,7 @@ class PlayerHead final : public Component {
   WIDGET(PointerTarget, headButton);
   WIDGET(Image, headCard);
   WIDGET(Image, headFrame);
+  WIDGET(Image, headCamp);
   WIDGET(Text, headLevel);
   PROPERTY(std::shared_ptr<Sprite>, strangerSprite);
   PROPERTY(std::shared_ptr<Sprite>, strangerFrameSprite);
