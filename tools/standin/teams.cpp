@@ -77,6 +77,12 @@ Team OwnTeam(Player& player) {
           own["captain"].Long(), own["members"].List<int64_t>(), own["points"].Int()};
 }
 
+Team CaptainsTeam(Player& player) {
+  const Team team = OwnTeam(player);
+  Require(team.captain == player.Id(), kCaptainOnly);
+  return team;
+}
+
 void SetOwnTeam(Player& player, const Team& team) {
   player["team"].Merge({{"teamgid", team.gid},
                         {"name", team.name},

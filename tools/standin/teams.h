@@ -29,6 +29,8 @@ const std::vector<Team>& Teams();
 Team TeamOf(Player& player, int64_t teamGid);
 // Refuses with kNotFound when the player has none.
 Team OwnTeam(Player& player);
+// The same, but refuses anybody but its captain.
+Team CaptainsTeam(Player& player);
 // Makes it the player's team, not yet queued; the player must be among its members. An empty Team leaves none.
 void SetOwnTeam(Player& player, const Team& team);
 

@@ -12,12 +12,6 @@ constexpr int kTeamNotFull = 21052;
 constexpr int kPastSeason = 2;
 constexpr int kKeptSeries = 8;
 
-Team CaptainsTeam(Player& player) {
-  const Team team = OwnTeam(player);
-  Require(team.captain == player.Id(), kCaptainOnly);
-  return team;
-}
-
 JsonData Records(Player& player) { return player["team"]["records"]; }
 
 void Keep(Player& player, const JsonData& series) {
