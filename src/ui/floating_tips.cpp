@@ -46,6 +46,8 @@ void TopTips::ShowTopTips(int code) { ShowTopTips(Global::GetString(code)); }
 void TopTips::StartAnimation(const std::string& text) {
   Rise();
   m_TextLabel->SetText(text);
+  // Some replies show the text of their code even on success, and that one is blank.
+  m_Plate->SetActive(!text.empty());
 }
 
 void TopTips::AnimationCompleted() { GlobalUI::Active->DestroyTopTips(node()); }

@@ -33,6 +33,7 @@ class TopTips final : public FloatingTip {
  private:
   void AnimationCompleted() override;
 
+  WIDGET(Node, m_Plate);
   WIDGET(Text, m_TextLabel);
 };
 
