@@ -5,7 +5,8 @@ from brush import (BLUE, GOLD, PLASTER, RED, WOOD, dark, each, fade, glow, inked
 
 def crossbar(width):
     """The rod that a cloth hangs from."""
-    return rod(f"M16 18H{width - 16}", WOOD, 12) + each([(16, 18, 1), (width - 16, 18, 1)], solid(oval(0, 0, 12), GOLD, depth=4))
+    knobs = each([(16, 18, 1), (width - 16, 18, 1)], solid(oval(0, 0, 12), GOLD, depth=4))
+    return rod(f"M16 18H{width - 16}", WOOD, 12) + knobs
 
 
 def banner():
@@ -18,13 +19,15 @@ def banner():
 def pennant(colour, trim):
     """A pointed cloth with a lit middle."""
     cloth = "M26 18H314V362L170 424 26 362z"
-    return picture(340, 430, inked(cloth, fade(colour, dark(colour, .5)), 5), within(cloth, glow(170, 140, 170, trim, .35)),
-                   line("M40 40V353l130 55 130-55V40", trim, 4), crossbar(340))
+    return picture(340, 430, inked(cloth, fade(colour, dark(colour, .5)), 5),
+                   within(cloth, glow(170, 140, 170, trim, .35)), line("M40 40V353l130 55 130-55V40", trim, 4),
+                   crossbar(340))
 
 
 def swap():
     """One arrow up and one down."""
-    return picture(64, 64, inked("M18 4 34 26H24V56H12V26H2z", PLASTER, 3), inked("M46 60 30 38H40V8H52V38H62z", PLASTER, 3))
+    return picture(64, 64, inked("M18 4 34 26H24V56H12V26H2z", PLASTER, 3),
+                   inked("M46 60 30 38H40V8H52V38H62z", PLASTER, 3))
 
 
 def generate(out):

@@ -91,8 +91,10 @@ JsonData FormationOf(const Duelist& member) {
   for (const JsonData& hero : member.who.lineUp) {
     if (!hero.IsNone()) heroes.Add(hero);
   }
-  return FaceOf(member.who).Merge(
-      {{"petTabId", member.army.petId}, {"heroId", Column(heroes, "tabId")}, {"heroLevel", Column(heroes, "level")}});
+  return FaceOf(member.who)
+      .Merge({{"petTabId", member.army.petId},
+              {"heroId", Column(heroes, "tabId")},
+              {"heroLevel", Column(heroes, "level")}});
 }
 
 JsonData Describe(Player& player, const JsonData& request) {
@@ -117,7 +119,8 @@ void Found(Player& player, const JsonData& request) {
   Require(name.find_first_not_of(' ') != std::string::npos, kBadName);
   JsonData applicants = JsonData::Array();
   for (const Character& character : Characters()) {
-    if (applicants.Count() < kApplicants && character.power >= request["power"].Int()) applicants.Add(FaceOf(character));
+    if (applicants.Count() < kApplicants && character.power >= request["power"].Int())
+      applicants.Add(FaceOf(character));
   }
   StateOf(player).Set("applicants", applicants);
   Change(player, {kFoundedGid + Increase(StateOf(player), "founded"), name, "", player.Id(), {player.Id()}});
@@ -159,7 +162,8 @@ void AcceptInvitation(Player& player, const JsonData& request) {
 }
 
 void Apply(Player& player, const JsonData& request) {
-  StateOf(player).Merge({{"appliedTo", TeamToJoin(player, request["teamgid"]).gid}, {"answerAt", Now() + kSecondsToAccept}});
+  StateOf(player).Merge(
+      {{"appliedTo", TeamToJoin(player, request["teamgid"]).gid}, {"answerAt", Now() + kSecondsToAccept}});
 }
 
 void AnswerApplication(Player& player) {
