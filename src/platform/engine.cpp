@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <random>
@@ -18,6 +19,8 @@
 #include "platform/ui/fonts.h"
 
 namespace {
+
+constexpr int kLargeAllocation = 512 << 10;
 
 using RealClock = std::chrono::steady_clock;
 using RealSpan = std::chrono::duration<double>;
@@ -45,6 +48,8 @@ void ClearUnlessCovered(const std::vector<Camera*>& cameras) {
 }  // namespace
 
 Engine::Engine(const Options& options) {
+  // Left to itself, malloc soon takes pictures and models from the heap, whose holes are never given back.
+  mallopt(M_MMAP_THRESHOLD, kLargeAllocation);
   Window::Open(options);
   if (options.offscreen) {
     FitOffscreenTarget();

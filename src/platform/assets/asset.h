@@ -10,6 +10,8 @@ class Asset {
  public:
   virtual ~Asset() = default;
   void SetPath(const std::string& assetPath);
+  // Offers a way to get the file's bytes again, also after its bundle has closed.
+  virtual void SetSource(std::function<std::string()> /*reread*/) {}
 
   // Such as "Assets/ArtRes/UI/Items/gold.png", and "gold".
   std::string path;

@@ -74,12 +74,13 @@ std::shared_ptr<Bundle> Bundle::Open(const std::filesystem::path& file) {
   std::shared_ptr<Bundle> bundle(new Bundle);
   bundle->m_name = file.string();
   int code = 0;
-  bundle->m_archive = zip_open(file.c_str(), ZIP_RDONLY, &code);
-  if (!bundle->m_archive) {
+  zip_t* archive = zip_open(file.c_str(), ZIP_RDONLY, &code);
+  if (!archive) {
     zip_error_t error;
     zip_error_init_with_code(&error, code);
     FailToOpen(bundle->m_name, error);
   }
+  bundle->m_archive.reset(archive, &zip_discard);
   OpenBundles().push_back(bundle.get());
   return bundle;
 }
@@ -88,39 +89,41 @@ std::shared_ptr<Bundle> Bundle::FromBytes(std::string bytes, const std::string& 
   if (bytes.empty()) throw BundleError(name + ": it is empty");
   std::shared_ptr<Bundle> bundle(new Bundle);
   bundle->m_name = name;
-  bundle->m_bytes = std::move(bytes);
+  const auto held = std::make_shared<std::string>(std::move(bytes));
   zip_error_t error;
   zip_error_init(&error);
-  zip_source_t* source = zip_source_buffer_create(bundle->m_bytes.data(), bundle->m_bytes.size(), 0, &error);
-  if (source) bundle->m_archive = zip_open_from_source(source, ZIP_RDONLY, &error);
-  if (!bundle->m_archive) {
+  zip_source_t* source = zip_source_buffer_create(held->data(), held->size(), 0, &error);
+  zip_t* archive = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
+  if (!archive) {
     zip_source_free(source);
     FailToOpen(name, error);
   }
+  bundle->m_archive.reset(archive, [held](zip_t* closed) { zip_discard(closed); });
   OpenBundles().push_back(bundle.get());
   return bundle;
 }
 
 std::string Bundle::HashOf(std::string_view bytes) { return ToHex(Digest::Sha256(bytes).substr(0, kHashBytes)); }
 
-Bundle::~Bundle() {
-  std::erase(OpenBundles(), this);
-  if (m_archive) zip_discard(m_archive);
-}
+Bundle::~Bundle() { std::erase(OpenBundles(), this); }
 
 bool Bundle::Contains(const std::string& path) const {
-  return path.find('\0') == path.npos && zip_name_locate(m_archive, path.c_str(), ZIP_FL_ENC_RAW) >= 0;
+  return path.find('\0') == path.npos && zip_name_locate(m_archive.get(), path.c_str(), ZIP_FL_ENC_RAW) >= 0;
 }
 
 std::shared_ptr<Asset> Bundle::LoadAny(const std::string& path) {
   zip_stat_t entry;
-  if (!Contains(path) || zip_stat(m_archive, path.c_str(), ZIP_FL_ENC_RAW, &entry) != 0) return nullptr;
+  if (!Contains(path) || zip_stat(m_archive.get(), path.c_str(), ZIP_FL_ENC_RAW, &entry) != 0) return nullptr;
   std::weak_ptr<Asset>& known = g_loaded[{path, entry.crc}];
   std::shared_ptr<Asset> asset = known.lock();
   ++g_nestedLoads;
   try {
     if (g_nestedLoads > kMaxNestedLoads) throw BundleError("it refers to itself");
-    if (!asset) known = asset = AssetType::Decode(ReadEntry(m_archive, entry), path);
+    if (!asset) {
+      const auto read = [archive = m_archive, entry] { return ReadEntry(archive.get(), entry); };
+      known = asset = AssetType::Decode(read(), path);
+      asset->SetSource(read);
+    }
     if (std::find(m_held.begin(), m_held.end(), asset) == m_held.end()) m_held.push_back(asset);
   } catch (const std::exception& error) {
     Log::Error("Cannot load {} from {}: {}", path, m_name, error.what());

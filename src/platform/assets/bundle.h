@@ -47,8 +47,8 @@ class Bundle {
   static std::shared_ptr<Asset> FindAny(const std::string& path);
 
   std::string m_name;
-  std::string m_bytes;
-  zip* m_archive = nullptr;
+  // Shared with the assets that read their file again.
+  std::shared_ptr<zip> m_archive;
   std::vector<std::shared_ptr<Asset>> m_held;
 };
 

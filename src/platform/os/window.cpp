@@ -93,14 +93,16 @@ void Window::Open(const Engine::Options& options) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   g_size = {options.width, options.height};
-  g_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, g_size.x, g_size.y,
+  // Offscreen, the engine draws into a texture in the window's place.
+  const glm::ivec2 size = g_offscreen ? glm::ivec2(1) : g_size;
+  g_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   g_context = g_window ? SDL_GL_CreateContext(g_window) : nullptr;
   if (!g_context) {
     throw StartError(std::string("OpenGL ES 3.0 is not available (") + SDL_GetError() +
                      "): run tools/setup to install Mesa.");
   }
-  SDL_SetWindowMinimumSize(g_window, kMinWidth, kMinHeight);
+  if (!g_offscreen) SDL_SetWindowMinimumSize(g_window, kMinWidth, kMinHeight);
   SDL_GL_SetSwapInterval(g_offscreen ? 0 : 1);
   SDL_StopTextInput();
   MeasureWindow();

@@ -22,11 +22,20 @@ Bitmap Framed(const Bitmap& bitmap) {
 
 }  // namespace
 
-Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
+Atlas::Shelf* Atlas::OpenShelfFor(int width, int height) {
   for (Shelf& shelf : m_shelves) {
     const bool snug = shelf.height >= height && shelf.height <= height + height / 4 + kHeightStep;
-    if (snug && shelf.used + width <= m_width) return shelf;
+    if (snug && shelf.used + width <= m_width) return &shelf;
   }
+  return nullptr;
+}
+
+bool Atlas::HasRoomFor(int width, int height) {
+  return OpenShelfFor(width + 2, height + 2) || m_usedHeight + height + 2 + kHeightStep <= m_height;
+}
+
+Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
+  if (Shelf* open = OpenShelfFor(width, height)) return *open;
   height = (height + kHeightStep - 1) / kHeightStep * kHeightStep;
   if (m_pages.empty() || m_usedHeight + height > m_height) {
     m_pages.push_back(std::make_unique<Texture>(m_width, m_height));
@@ -46,10 +55,8 @@ TextureRegion Atlas::Add(const Bitmap& bitmap) {
   return {shelf.page, {corner / side, (corner + Vec2(bitmap.width, bitmap.height)) / side}};
 }
 
-bool Atlas::Trim() {
-  if (std::exchange(m_justEmptied, false)) m_limit = std::max(m_budget, m_pages.size());
-  if (m_pages.size() <= m_limit) return false;
+void Atlas::Clear() {
   m_shelves.clear();
-  m_pages.clear();
-  return m_justEmptied = true;
+  m_pages.resize(std::min<size_t>(m_pages.size(), 1));
+  m_usedHeight = 0;
 }

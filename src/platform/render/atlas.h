@@ -9,13 +9,15 @@
 
 class Atlas {
  public:
-  Atlas(int pageWidth, int pageHeight, size_t pageBudget)
-      : m_width(pageWidth), m_height(pageHeight), m_budget(pageBudget), m_limit(pageBudget) {}
+  Atlas(int pageWidth, int pageHeight) : m_width(pageWidth), m_height(pageHeight) {}
 
   // The bitmap must be smaller than a page.
   TextureRegion Add(const Bitmap& bitmap);
-  // Empties it, and says so, when it has outgrown its budget. Call it before each frame is drawn.
-  bool Trim();
+  // Whether Add would do without a further page.
+  bool HasRoomFor(int width, int height);
+  size_t PageCount() const { return m_pages.size(); }
+  // Keeps the first page's memory for what comes next.
+  void Clear();
 
  private:
   // A strip of a page, filled from the left.
@@ -25,14 +27,11 @@ class Atlas {
     int height;
     int used;
   };
+  Shelf* OpenShelfFor(int width, int height);
   Shelf& ShelfFor(int width, int height);
 
   int m_width;
   int m_height;
-  size_t m_budget;
-  // The budget, or what the first frame after the last emptying needed, if that was more.
-  size_t m_limit;
-  bool m_justEmptied = false;
   int m_usedHeight = 0;
   std::vector<std::unique_ptr<Texture>> m_pages;
   std::vector<Shelf> m_shelves;

@@ -17,8 +17,9 @@ namespace {
 
 constexpr int kMaxSide = 4096;
 constexpr int kPageWidth = 2048, kPageHeight = 2560;
-// On one page, all of a screen's pictures can share their draw calls.
-constexpr size_t kPageBudget = 1;
+// The atlas keeps to one page, so that all of a screen's pictures can share their draw calls. Sprites that find it full
+// use their own texture until it is emptied, which a screen that needs more than a page must not cause in every frame.
+constexpr int64_t kFramesBetweenEmptyings = 60;
 // A large picture goes to the card in strips, so that it is never whole in memory twice.
 constexpr int kStripRows = 32;
 constexpr int kMaxAtlasedSide = 700;
@@ -32,10 +33,12 @@ std::vector<Sprite*>& Uploaded() {
 }
 
 struct SpriteAtlas {
-  Atlas atlas{kPageWidth, kPageHeight, kPageBudget};
+  Atlas atlas{kPageWidth, kPageHeight};
   // By content, so that a sprite that is unloaded and loaded again finds its old place.
   std::map<std::tuple<std::string, size_t, int>, TextureRegion> placed;
   int epoch = 0;
+  int64_t emptiedAt = 0;
+  bool overflowed = false;
 };
 
 SpriteAtlas& TheAtlas() {
@@ -200,7 +203,13 @@ void Sprite::Allocate() {
   });
   uploaded.push_back(this);
   Texture::Allocate();
+  if (m_packed.empty() && m_reread) m_packed = m_reread();
   if (!m_packed.empty()) Unpack(kStripRows, [this](int y, const Bitmap& strip) { Upload(0, y, strip); });
+  if (m_reread) std::string().swap(m_packed);
+}
+
+void Sprite::SetSource(std::function<std::string()> reread) {
+  if (std::max(Width(), Height()) > kMaxAtlasedSide) m_reread = std::move(reread);
 }
 
 TextureRegion Sprite::Region(float scale) {
@@ -213,6 +222,10 @@ TextureRegion Sprite::Region(float scale) {
 
   TextureRegion& region = shared.placed[{path, std::hash<std::string>()(m_packed), halvings}];
   if (!region.texture) {
+    if (!shared.atlas.HasRoomFor((Width() >> halvings) + 1, (Height() >> halvings) + 1)) {
+      shared.overflowed = true;
+      return {this};
+    }
     Unpack(Height(), [&](int, Bitmap bitmap) {
       for (int i = 0; i < halvings; ++i) bitmap = bitmap.Halved();
       region = shared.atlas.Add(bitmap);
@@ -222,9 +235,13 @@ TextureRegion Sprite::Region(float scale) {
 }
 
 void Sprite::TrimAtlas() {
-  if (!TheAtlas().atlas.Trim()) return;
-  TheAtlas().placed.clear();
-  ++TheAtlas().epoch;
+  SpriteAtlas& shared = TheAtlas();
+  if (!shared.overflowed || Clock::Frame() < shared.emptiedAt + kFramesBetweenEmptyings) return;
+  shared.atlas.Clear();
+  shared.placed.clear();
+  shared.overflowed = false;
+  shared.emptiedAt = Clock::Frame();
+  ++shared.epoch;
 }
 
 int Sprite::AtlasEpoch() { return TheAtlas().epoch; }

@@ -62,6 +62,8 @@ class Sprite final : public Texture {
   Sprite(int width, int height) : Texture(width, height) {}
   ~Sprite() override;
 
+  void SetSource(std::function<std::string()> reread) override;
+
   // The nine-slice border in pixels: left, top, right, bottom.
   Vec4 Border() const { return m_border; }
   // Where to sample it when one of its pixels covers `scale` screen pixels.
@@ -76,6 +78,8 @@ class Sprite final : public Texture {
   void Unpack(int rows, const std::function<void(int, const Bitmap&)>& take) const;
 
   std::string m_packed;
+  // Set for a large picture, which then holds its packed bytes only until it is on the card.
+  std::function<std::string()> m_reread;
   Vec4 m_border{0};
   // By how often it is halved.
   std::array<TextureRegion, 3> m_regions;

@@ -22,7 +22,7 @@ constexpr int kFallback = 3;
 // The fallback has one thin weight, which is thickened by this part of the size to sit beside the others.
 constexpr float kFallbackThickening = 0.022f;
 constexpr int kPageSide = 1024;
-constexpr size_t kMaxPages = 1;
+constexpr size_t kMaxPages = 2;
 // FreeType counts in 64ths of a pixel.
 constexpr float kSubpixels = 64;
 
@@ -37,7 +37,7 @@ struct Library {
   FT_Stroker stroker = nullptr;
   hb_buffer_t* buffer = hb_buffer_create();
   Font fonts[std::size(kFiles)];
-  Atlas atlas{kPageSide, kPageSide, kMaxPages};
+  Atlas atlas{kPageSide, kPageSide};
   std::map<std::tuple<int, unsigned, int, int>, GlyphPicture> pictures;
   int epoch = 0;
 };
@@ -163,7 +163,8 @@ const GlyphPicture& Picture(const Shaped& glyph, int size, float outline) {
 
 void TrimCache() {
   Library& library = TheLibrary();
-  if (!library.atlas.Trim()) return;
+  if (library.atlas.PageCount() <= kMaxPages) return;
+  library.atlas.Clear();
   library.pictures.clear();
   ++library.epoch;
 }
