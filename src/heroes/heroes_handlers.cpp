@@ -4,10 +4,12 @@
 #include "heroes/hero_list_handlers.h"
 #include "heroes/item_handlers.h"
 #include "heroes/pets/pet_handlers.h"
+#include "heroes/summon/summon_handlers.h"
 
 void AddHeroesHandlers() {
   AddDetailHandlers();
   AddHeroListHandlers();
   AddItemHandlers();
   AddPetHandlers();
+  AddSummonHandlers();
 }

@@ -143,6 +143,12 @@ JsonData HeroRecord(const JsonData& hero) {
   return hero.Clone().Set("power", Power(attr)).Set("attr", attr);
 }
 
+bool FitsNeed(const JsonData& hero, const JsonData& need) {
+  if (need["HeroId"].Int() > 0) return hero["tabId"] == need["HeroId"];
+  const JsonData row = Row("Hero", hero["tabId"].Int());
+  return row["MaxStar"] == need["Star"] && (need["Group"].Int() < 1 || row["Group"] == need["Group"]);
+}
+
 int HeroPower(const JsonData& hero) { return Power(Attributes(hero)); }
 
 int LineUpPower(const LineUp& lineUp) {

@@ -47,6 +47,8 @@ JsonData GrownHero(int64_t guid, int tabId, int level);
 JsonData HeroRecord(const JsonData& hero);
 int HeroPower(const JsonData& hero);
 int LineUpPower(const LineUp& lineUp);
+// Whether the hero serves for one entry of a formula.
+bool FitsNeed(const JsonData& hero, const JsonData& need);
 // The highest level that a hero of that table row can reach at that grade.
 int LevelCap(int tabId, int grade);
 // The ids of the hero table's rows of that star and camp; camp 0 stands for all but the monsters.

@@ -127,6 +127,11 @@ JsonData Player::GrantHero(int tabId, int level, int grade) {
   return hero;
 }
 
+void Player::TurnHeroInto(int64_t guid, int tabId) {
+  Hero(guid).Set("tabId", tabId);
+  if (std::ranges::count(History().List<int>(), tabId) == 0) History().Add(tabId);
+}
+
 void Player::RemoveHero(int64_t guid) {
   const JsonData hero = Hero(guid);
   Require(hero["lock"] == 0, kHeroLocked);

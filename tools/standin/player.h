@@ -72,6 +72,8 @@ class Player {
   // The stored hero, to read or change. Refuses when the player has no such hero.
   JsonData Hero(int64_t guid) const;
   JsonData GrantHero(int tabId, int level = 1, int grade = 0);
+  // Gives the hero another table row, and keeps the rest of it.
+  void TurnHeroInto(int64_t guid, int tabId);
   // Refuses a locked hero. What it wore goes back to the bag, and it leaves the defence team.
   void RemoveHero(int64_t guid);
   void RequireRoomForHeroes(int64_t count) const;

@@ -58,6 +58,8 @@ inline constexpr int kMoney = 99;
 
 // The summon form.
 namespace RefreshCall {
+inline constexpr int kTables = 0;
+inline constexpr int kDrawn = 1;  // followed by the hero table ids
 inline constexpr int kEnergy = 2;
 }  // namespace RefreshCall
 

@@ -64,6 +64,8 @@ bool IsPickedToCompound(int64_t guid, int slot) {
 
 }  // namespace
 
+bool IsProtected(const S_Role& role) { return LockReason(role).has_value(); }
+
 void UI_RoleHeadItem::OnCreate() {
   m_SelectedBtn->onClick.Add(this, [this] {
     ClickHero();
@@ -203,7 +205,7 @@ void UI_RoleHeadItem::ShowPicked(bool picked) {
 }
 
 void UI_RoleHeadItem::ShowLock() {
-  if (m_Lock) m_Lock->SetActive(LockReason(*m_itemInfo).has_value());
+  if (m_Lock) m_Lock->SetActive(IsProtected(*m_itemInfo));
 }
 
 void UI_RoleHeadItemBase::Init() {

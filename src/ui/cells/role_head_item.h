@@ -6,6 +6,9 @@
 #include "resources/rows/hero_rows.h"
 #include "ui/cells/cell_parts.h"
 
+// Whether the hero is locked or defends an arena, and so cannot be given up.
+bool IsProtected(const S_Role& role);
+
 // The form that a cell is filled for.
 enum class enumHeroHeadType { None, HeroDecompose, DrunkeryHeroList, Replacement };
 

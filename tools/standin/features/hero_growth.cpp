@@ -48,12 +48,6 @@ JsonData LevelUp(Player& player, const JsonData& request) {
           {"gradeLevel", hero["gradeLevel"]}};
 }
 
-bool Fits(const JsonData& material, const JsonData& need) {
-  if (need["HeroId"].Int() > 0) return material["tabId"] == need["HeroId"];
-  const JsonData row = RowOf(material);
-  return row["MaxStar"] == need["Star"] && (need["Group"].Int() < 1 || row["Group"] == need["Group"]);
-}
-
 void SpendMaterials(Player& player, const JsonData& request, const JsonData& formula) {
   int slot = 0;
   for (const JsonData& need : formula["Formula"]) {
@@ -61,7 +55,7 @@ void SpendMaterials(Player& player, const JsonData& request, const JsonData& for
     const JsonData guids = request["stuffIdList" + std::to_string(++slot)];
     Require(need["Number"] == guids.Count(), kWrongMaterials);
     for (const JsonData& guid : guids) {
-      Require(guid != request["heroId"] && Fits(player.Hero(guid.Long()), need), kWrongMaterials);
+      Require(guid != request["heroId"] && FitsNeed(player.Hero(guid.Long()), need), kWrongMaterials);
       player.RemoveHero(guid.Long());
     }
   }
@@ -82,9 +76,7 @@ JsonData StarUp(Player& player, const JsonData& request) {
   player.Pay(kGradeStone, formula["Cost"].Int());
 
   const JsonData before = HealthAndAttack(hero);
-  const int nextId = formula["NextHeroId"].Int();
-  hero.Set("tabId", nextId);
-  if (std::ranges::count(player.History().List<int>(), nextId) == 0) player.History().Add(nextId);
+  player.TurnHeroInto(hero["heroId"].Long(), formula["NextHeroId"].Int());
   return {{"heroId", hero["heroId"]}, {"attrold", before}, {"attrnew", HealthAndAttack(hero)}};
 }
 
