@@ -52,7 +52,8 @@ std::vector<const HeroData*> GetHeroCompoundList(CampTypeEnum camp) {
     const bool isOffered = formula.Star >= kLowestStar && formula.Star <= kHighestStar;
     if (isOffered && hero && hero->Group == ToInt(camp)) targets.push_back(hero);
   }
-  std::ranges::stable_sort(targets, std::greater{}, [](const HeroData* hero) { return std::pair(hero->Star, hero->ID); });
+  std::ranges::stable_sort(targets, std::greater{},
+                           [](const HeroData* hero) { return std::pair(hero->Star, hero->ID); });
   return targets;
 }
 

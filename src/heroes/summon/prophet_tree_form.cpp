@@ -140,8 +140,9 @@ class ProphetReplacePage final : public Component {
     m_ChooseCamp->onChange.Add(this, [this](CampTypeEnum) { ShowHeroList(); });
     m_CancelBtn->onClick.Add(this, &ProphetReplacePage::CancelOffer);
     m_LookHeroBtn->onClick.Add(this, [this] { Role1LevelInfoTip::SetTip(GetTabID); });
-    m_ReplaceBtn->onClick.Add(
-        this, [this] { NetGameManager::sendmsg(GAME_MSG_ID_HEROREPLACE, {{"heroId", m_CurrentHeroGuid}}); });
+    m_ReplaceBtn->onClick.Add(this, [this] {
+      NetGameManager::sendmsg(GAME_MSG_ID_HEROREPLACE, {{"heroId", m_CurrentHeroGuid}});
+    });
     m_SaveBtn->onClick.Add(this, [this] {
       NetGameManager::sendmsg(GAME_MSG_ID_REPLACESAVE, {{"heroId", m_CurrentHeroGuid}, {"tabId", m_SaveHeroTabId}});
     });
@@ -251,6 +252,7 @@ class ProphetTreePanel final : public UIBaseForm {
   void OnInitedData(const Args&) override {
     m_Ellipse->OpenEvent();
     ShowCurrencies();
+    m_GetItemObj->SetActive(false);
     mSummonTog->SetOn(true);
     SwitchPage(/*summon=*/true);
     m_ReplacePage->Reset();

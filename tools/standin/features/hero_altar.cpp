@@ -24,8 +24,10 @@ class Salvage {
     for (const JsonData& worn : hero["equipList"]) {
       if (worn != 0) ++m_worn[worn.Int()];
     }
-    for (int level = 1; level <= hero["level"].Int(); ++level) m_spent[kExpStone] += Row("HeroExp", level).Get("ItemNum", 0);
-    for (int grade = 0; grade < hero["gradeLevel"].Int(); ++grade) m_spent[kGradeStone] += Config("gradeCosti")[grade].Int();
+    for (int level = 1; level <= hero["level"].Int(); ++level)
+      m_spent[kExpStone] += Row("HeroExp", level).Get("ItemNum", 0);
+    for (int grade = 0; grade < hero["gradeLevel"].Int(); ++grade)
+      m_spent[kGradeStone] += Config("gradeCosti")[grade].Int();
     if (const std::optional<JsonData> crystal = FindRow("GemStone", hero["crystalId"].Int())) {
       Add(kGold, crystal->Get("DecomposeId1", 0));
       Add(kMagicDust, crystal->Get("DecomposeNum2", 0));
