@@ -16,8 +16,6 @@
 #include "shop/shop_handlers.h"
 #include "social/social_handlers.h"
 
-namespace {
-
 // One line for each feature. Forms and components register themselves.
 void AddFeatures() {
   AddPlayerHandlers();
@@ -30,8 +28,6 @@ void AddFeatures() {
   AddSocialHandlers();
   AddAdventureHandlers();
 }
-
-}  // namespace
 
 void StartClient(const ClientOptions& options) {
   GameData::SetConfigOverrides(options.configFile);

@@ -9,5 +9,8 @@ struct ClientOptions {
   std::string scene = "Update";
 };
 
+// Registers the message handlers of every feature; StartClient does so itself.
+void AddFeatures();
+
 // Needs a running engine. Throws, with a sentence for the user, when the package or the configuration is unusable.
 void StartClient(const ClientOptions& options);

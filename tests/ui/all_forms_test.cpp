@@ -13,6 +13,7 @@ using enum UIFormConst;
 // Their owners instantiate these; the form manager never sees them.
 constexpr UIFormConst kTemplates[] = {LoginPanel,    TopTip,   Tutorial,     GetTips,   NetWait, SysDialog,
                                       BattleUIPanel, ShopItem, HeroShopItem, DebugInfo, Sound};
+constexpr UIFormConst kWithoutLayout[] = {Null, Arena, GuildMailPanel};
 
 using AllForms = BundleFolder;
 
@@ -25,8 +26,10 @@ TEST_F(AllForms, LayoutsHaveTheWidgetsThatTheirClassesName) {
 
   size_t built = 0;
   for (const UIFormConst form : AllFormNumbers()) {
-    if (!TableWrapper<UIFormData>::GetData(ToInt(form))) continue;
     SCOPED_TRACE(FormName(form));
+    const bool hasLayout = TableWrapper<UIFormData>::GetData(ToInt(form));
+    EXPECT_EQ(hasLayout, std::ranges::count(kWithoutLayout, form) == 0);
+    if (!hasLayout) continue;
     const auto prefab = LoadManager::LoadUIPrefab(form);
     Pass(0.1f);
     Ref<Node> root;
