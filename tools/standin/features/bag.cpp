@@ -35,7 +35,7 @@ int RandomItem(int type, int quality) {
   std::vector<int> ids;
   for (const JsonData& item : Table("Item")) {
     const bool raised = type == kArtifact && item.Get("StarNum", 0) > 1;
-    if (item["Type"] == type && item["Quality"] == quality && !raised) ids.push_back(item["_id"].Int());
+    if (item.Get("Type", 0) == type && item["Quality"] == quality && !raised) ids.push_back(item["_id"].Int());
   }
   return RandomOf(ids);
 }
