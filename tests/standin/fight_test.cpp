@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "standin/fighter.h"
 #include "standin/rules.h"
 
 namespace standin {
@@ -108,6 +109,32 @@ TEST(Fight, TheSeedDecidesTheDetailsAndStrengthTheWinner) {
   EXPECT_NE(Fight(strong, weak, 1).report, Fight(strong, weak, 2).report);
   EXPECT_TRUE(Fight(strong, weak, 1).won);
   EXPECT_FALSE(Fight(weak, strong, 1).won);
+}
+
+TEST(Fight, ACampHitsHarderOnlyWhereItsArrowPoints) {
+  constexpr int kStar = 5;
+  constexpr int kLevel = 60;
+  const std::map<int, int> arrows = {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {5, 6}, {6, 5}};
+  const auto champion = [](int camp) { return Army(LineUp{GrownHero(1, HeroIds(kStar, camp).front(), kLevel)}); };
+  for (const auto& [ours, prey] : arrows) {
+    for (const auto& [theirs, unused] : arrows) {
+      const combat::Fighter attacker = combat::Side(champion(ours), 0).heroes.front();
+      const combat::Fighter target = combat::Side(champion(theirs), kLineUpSize).heroes.front();
+      EXPECT_EQ(attacker.HasAdvantageOver(target), theirs == prey) << ours << " against " << theirs;
+    }
+  }
+}
+
+TEST(Fight, APetsSkillsStrengthenItsArmy) {
+  constexpr int kHealthPerLevel = 150;  // of the first pet's second skill
+  Army army(LineUp{GrownHero(1, HeroIds(5).front(), 60)});
+  const auto health = [&army] {
+    return Fight(army, EnemyGroup(kRivals + 1), 1).report["formations"]["ourArmies"][0]["mhp"].Int();
+  };
+  army.petId = 1;
+  const int plain = health();
+  army.petSkills = {1, 4, 0, 0};
+  EXPECT_EQ(health(), plain + 4 * kHealthPerLevel);
 }
 
 TEST(Fight, WoundsCarryOver) {

@@ -12,7 +12,7 @@ constexpr int kSeeds = 1'000'000;
 JsonData Kept(const Army& army) {
   JsonData heroes = JsonData::Array();
   for (const JsonData& hero : army.heroes) heroes.Add(hero.IsNone() ? JsonData(0) : hero.Clone());
-  return {{"heroes", heroes}, {"petId", army.petId}, {"petLevel", army.petLevel}};
+  return {{"heroes", heroes}, {"petId", army.petId}, {"petLevel", army.petLevel}, {"petSkills", army.petSkills}};
 }
 
 Army Restored(const JsonData& kept) {
@@ -22,6 +22,7 @@ Army Restored(const JsonData& kept) {
   }
   army.petId = kept["petId"].Int();
   army.petLevel = kept["petLevel"].Int();
+  army.petSkills = kept.Get("petSkills", JsonData::Array()).List<int>();
   return army;
 }
 

@@ -29,6 +29,7 @@ constexpr float kBlockChance = 0.06f;
 constexpr float kAssistChance = 0.08f;
 constexpr float kCritFactor = 1.5f;
 constexpr float kBlockFactor = 0.6f;
+constexpr float kAdvantageFactor = 1.25f;
 constexpr float kDamageSpread = 0.2f;
 constexpr int kAssistDamage = 50;
 
@@ -298,7 +299,7 @@ class Battle {
     if (skill.id == caster.basicSkill && Happens(kMissChance * (1 - caster.Value(kAccuracy)))) {
       return entry.Set("buff", JsonData::Array().Add({{"id", kAnyBuff}}));
     }
-    float damage = PlainDamage(caster, skill, target);
+    float damage = PlainDamage(caster, skill, target) * (caster.HasAdvantageOver(target) ? kAdvantageFactor : 1);
     if (Happens(kCritChance + caster.Value(kCritical))) {
       damage *= kCritFactor + caster.Value(kCriticalDamage);
       entry.Set("crit", 1);
@@ -338,7 +339,9 @@ Army ArmyOf(Player& player, const JsonData& guids, int petId) {
   Army army = player.LineUpOf(guids);
   army.petId = petId;
   const std::optional<JsonData> pet = FindBy(player["pets"].Get("list", JsonData::Array()), "tabId", petId);
-  if (pet) army.petLevel = pet->Get("level", 1);
+  if (!pet) return army;
+  army.petLevel = pet->Get("level", 1);
+  army.petSkills = pet->Get("skillLevel", JsonData::Array()).List<int>();
   return army;
 }
 

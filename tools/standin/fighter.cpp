@@ -15,6 +15,11 @@ constexpr int kSilence = 4;
 constexpr int kStartEnergy = 50;
 constexpr int kPetOffset = 20;  // from a side's first position id to its pet's
 
+enum Camp { kHuman = 1, kUndead, kMachine, kBeast, kAngel, kDemon };
+// Each camp, and the one that it deals more damage to.
+constexpr std::pair<int, int> kAdvantages[] = {{kHuman, kUndead}, {kUndead, kMachine}, {kMachine, kBeast},
+                                               {kBeast, kHuman},  {kAngel, kDemon},    {kDemon, kAngel}};
+
 enum Event { kTargets = 1, kDamage, kInflict, kChance, kBoostSelf, kBoostTeam, kHealTeam, kDrain, kRevive, kSteal };
 
 int CampBonusOf(const LineUp& lineUp) {
@@ -30,14 +35,27 @@ int CampBonusOf(const LineUp& lineUp) {
   return kNoBonus;
 }
 
+void ApplyBonus(int type, float amount, std::vector<float>& attributes) {
+  if (type >= kPercentTypes) {
+    attributes.at(type - kPercentTypes) *= 1 + amount;
+  } else {
+    attributes.at(type - 1) += amount;
+  }
+}
+
 void ApplyCampBonus(int bonusId, std::vector<float>& attributes) {
   constexpr int kAttributeNames = 900;  // the table gives an attribute type as the id of its name
   for (const JsonData& gain : Row("GroupAdd", bonusId)["Add"]) {
-    const int type = gain["AttrType"].Int() - kAttributeNames;
-    if (type >= kPercentTypes) {
-      attributes.at(type - kPercentTypes) *= 1 + gain["AttrVal"].Float();
-    } else {
-      attributes.at(type - 1) += gain["AttrVal"].Float();
+    ApplyBonus(gain["AttrType"].Int() - kAttributeNames, gain["AttrVal"].Float(), attributes);
+  }
+}
+
+void ApplyPetSkills(const Army& army, std::vector<float>& attributes) {
+  for (int slot = 0; slot < std::ssize(army.petSkills); ++slot) {
+    if (army.petSkills[slot] < 1) continue;
+    const int skillId = Row("PetBase", army.petId)["SkillId"][slot].Int() + army.petSkills[slot] - 1;
+    for (const JsonData& gain : Row("PetSkill", skillId)["ArtAttr"]) {
+      ApplyBonus(gain["ArtAttr"].Int(), gain["ArtAttrNum"].Float(), attributes);
     }
   }
 }
@@ -48,10 +66,12 @@ Fighter MakeFighter(const Army& army, int slot, int campBonus) {
   Fighter fighter{.tabId = hero["tabId"].Int(),
                   .level = hero["level"].Int(),
                   .star = row["MaxStar"].Int(),
+                  .camp = row["Group"].Int(),
                   .basicSkill = row["BaseAttAct"].Int(),
                   .activeSkill = row["Skill"][0].Int(),
                   .attributes = hero["attr"].List<float>(),
                   .energy = army.energy.at(slot).value_or(kStartEnergy)};
+  ApplyPetSkills(army, fighter.attributes);
   if (campBonus != kNoBonus) ApplyCampBonus(campBonus, fighter.attributes);
   for (int i = 0; i < attr::kAttrCount; ++i) fighter.attributes.at(i) *= 1 + army.boost.at(i);
   fighter.maxHp = army.maxHealth.at(slot) > 0 ? army.maxHealth.at(slot) : static_cast<int>(fighter.attributes[kHp]);
@@ -106,6 +126,10 @@ bool Fighter::CanAct() const {
 bool Fighter::IsSilenced() const {
   return std::ranges::any_of(
       buffs, [](const Buff& buff) { return buff.type == Buff::Type::Control && buff.typeValue == kSilence; });
+}
+
+bool Fighter::HasAdvantageOver(const Fighter& other) const {
+  return std::ranges::count(kAdvantages, std::pair(camp, other.camp)) > 0;
 }
 
 void Fighter::AddBuff(const Buff& buff) {

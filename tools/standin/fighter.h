@@ -43,6 +43,8 @@ struct Fighter {
   float Value(attr::Attr attribute) const;
   bool CanAct() const;
   bool IsSilenced() const;
+  // By the circle of camps that the battle's pause window shows.
+  bool HasAdvantageOver(const Fighter& other) const;
   void AddBuff(const Buff& buff);
   void CountBuffsDown();
 
@@ -50,6 +52,7 @@ struct Fighter {
   int tabId = 0;
   int level = 1;
   int star = 0;
+  int camp = 0;  // none for a pet
   int basicSkill = 0;
   int activeSkill = 0;
   std::vector<float> attributes = std::vector<float>(attr::kAttrCount);

@@ -38,8 +38,9 @@ JsonData Settled(Player& player) {
   const int64_t ticks = std::min(passed, kMaxIdleTicks - state["ticks"].Long());
   Increase(state, "settled", passed * kTickSeconds);
   Increase(state, "ticks", ticks);
-  Increase(state, "gold", ticks * stage["Gold"].Int());
-  Increase(state, "stone", ticks * stage["HeroExp"].Int());
+  const double vipFactor = 1 + Row("Vip", player.Vip())["MapValue"].Float();
+  Increase(state, "gold", ticks * static_cast<int>(stage["Gold"].Int() * vipFactor));
+  Increase(state, "stone", ticks * static_cast<int>(stage["HeroExp"].Int() * vipFactor));
   Increase(state, "exp", ticks * stage["TeamExp"].Int());
   Increase(state, "lootSeconds", ticks * kTickSeconds);
   while (state["lootSeconds"].Int() >= stage["Waittime"].Int()) {
