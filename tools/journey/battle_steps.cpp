@@ -5,6 +5,8 @@
 #include "journey/steps.h"
 #include "net/json_ext.h"
 #include "platform/os/clock.h"
+#include "resources/rows/battle_rows.h"
+#include "resources/rows/hero_rows.h"
 #include "standin/fight.h"
 #include "standin/mangle.h"
 #include "standin/rules.h"
@@ -65,6 +67,29 @@ void CheckAgainstStatistics() {
     }
   }
 }
+
+template <class Row>
+void ChangeRows(const std::function<void(std::vector<Row>&)>& change) {
+  std::vector<Row> rows = TableWrapper<Row>::GetDictionary();
+  change(rows);
+  TableWrapper<Row>::Install(std::move(rows));
+}
+
+template <class Row>
+Row& RowOf(std::vector<Row>& rows, int id) {
+  const auto row = std::ranges::find(rows, id, &Row::ID);
+  if (row == rows.end()) throw StepFailure(fmt::format("there is no row {}", id));
+  return *row;
+}
+
+// lose template HERO | script SKILL | maps: spoils the client's tables for the rest of the journey.
+const StepKind kLose("lose", [](Driver&, const Words& words) {
+  const std::string& what = words.Text(0);
+  if (what == "template") return ChangeRows<HeroData>([&](auto& rows) { RowOf(rows, words.Int(1)).Prefab += "_lost"; });
+  if (what == "script") return ChangeRows<SkillData>([&](auto& rows) { RowOf(rows, words.Int(1)).ScriptID = 0; });
+  if (what == "maps") return TableWrapper<MapDesData>::Install({});
+  throw StepFailure("a battle cannot lose its " + what);
+});
 
 // battle {report}: also takes the members "type" and "map".
 const StepKind kBattle("battle", [](Driver&, const Words& words) {

@@ -3,6 +3,7 @@
 #include "battle/mini/mini_battle_controller.h"
 #include "journey/steps.h"
 #include "platform/animation/animator.h"
+#include "platform/engine.h"
 
 namespace journey {
 namespace {
@@ -38,6 +39,26 @@ const StepKind kMiniActor("mini-actor", [](Driver& driver, const Words& words) {
     return state.starts_with(words.Text(1)) ? "" : "it is " + state;
   };
   driver.Await(obstacle, kPatienceSeconds);
+});
+
+// The share of the screen that looks different without the node.
+double ShareDrawnBy(Node& node) {
+  const Bitmap with = Engine::Capture();
+  const Vec3 scale = node.Scale();
+  node.SetScale(0);
+  const Bitmap without = Engine::Capture();
+  node.SetScale(scale);
+  int changed = 0;
+  for (size_t i = 0; i < with.pixels.size(); ++i) changed += with.pixels[i] != without.pixels[i];
+  return static_cast<double>(changed) / static_cast<double>(with.pixels.size());
+}
+
+// mini-drawn POSITION: the actor's figure is in the picture of this frame.
+const StepKind kMiniDrawn("mini-drawn", [](Driver&, const Words& words) {
+  // More than its shadow alone would cover.
+  constexpr double kLeastShare = 0.005;
+  const double share = ShareDrawnBy(*MiniBattleController::Active->GetActorByPosId(words.Text(0))->node());
+  if (share < kLeastShare) throw StepFailure(fmt::format("it covers {:.2f}% of the screen", share * 100));
 });
 
 }  // namespace

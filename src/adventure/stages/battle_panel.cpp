@@ -79,7 +79,8 @@ void UI_BattlePanel::OnClose() { MiniBattleController::Active->StopBattle(); }
 void UI_BattlePanel::OnHiding() { MiniBattleController::Active->PauseBattle(); }
 
 void UI_BattlePanel::OnDisplay() {
-  MiniBattleController::Active->PlayBattle();
+  const auto covers = [](const Ref<StageWindow>& window) { return window->CoversField(); };
+  if (std::ranges::none_of(node()->GetAllInChildren<StageWindow>(), covers)) MiniBattleController::Active->PlayBattle();
   if (std::exchange(Player().mBattleWinRefresh, false)) ShowNewHook();
 }
 

@@ -11,6 +11,10 @@ std::string StageNumber(const MapStageData* stage);
 
 // Shows its child `mWinObj` for the tabs that it takes, and hides it for any other and when the screen is reset.
 class StageWindow : public Component {
+ public:
+  // It is open where the mini battle would be drawn; the pet window stands beside that.
+  bool CoversField() const { return mWinObj->IsActive() && !TakesTab(StageTab::Pet); }
+
  protected:
   // An override must call it.
   void OnCreate() override;
