@@ -21,15 +21,16 @@ struct Army {
   LineUp heroes;
   int petId = 0;  // a key of the pet table; below 1 for none
   int petLevel = 1;
-  std::vector<int> petSkills;  // the level of each of its skills, which strengthen every hero
+  std::vector<int> petSkills;                          // the level of each of its skills, which strengthen every hero
   HealthShares health;                                 // a hero with none stays out of the fight
   std::array<int, kLineUpSize> maxHealth{};            // where above 0, replaces the hero's own
   std::array<std::optional<int>, kLineUpSize> energy;  // where set, replaces the usual start
   std::array<float, attr::kAttrCount> boost{};         // shares that are added to every hero's attributes
 };
 
-// The player's heroes of an array of guids, refused as by Player::LineUpOf. The levels of the pet and its skills are those of
-// the element of player["pets"]["list"] that has this "tabId"; without one it is a pet of level 1 without skills.
+// The player's heroes of an array of guids, refused as by Player::LineUpOf. The levels of the pet and its skills are
+// those of the element of player["pets"]["list"] that has this "tabId"; without one it is a pet of level 1 without
+// skills.
 Army ArmyOf(Player& player, const JsonData& guids, int petId = 0);
 // A row of the table "EnemyGroup".
 Army EnemyGroup(int groupId);

@@ -130,7 +130,7 @@ void UI_FormationPanel::SetRole(const SHeadItem& head, Ref<Node> origin, Ref<Nod
   mIsMoving = true;
   const Action finish{this, [=, this, guid = head._role->m_guid] { ChangeFormationFinish(placed, guid, window); }};
   if (!target) return finish();
-  Tween::MoveWorld(mMoveItem->node(), target->WorldPosition(), kFlightSeconds).OnComplete(finish);
+  m_flight = Tween::MoveWorld(mMoveItem->node(), target->WorldPosition(), kFlightSeconds).OnComplete(finish);
 }
 
 void UI_FormationPanel::ChangeFormationFinish(const Callback<bool>& placed, int64_t guid, FormationWindow window) {

@@ -65,6 +65,8 @@ class UI_FormationPanel final : public UIBaseForm {
  private:
   void OnInitedData(const Args& args) override;
   void OnRefreshData(const Args& args) override;
+  // A head that landed after the next opening would mask a hero who is not in that line-up.
+  void OnClose() override { m_flight.Complete(); }
   void ShowHealthBars(bool show);
   void ReadModeArguments(const Args& args);
   int LastPet() const;
@@ -100,6 +102,7 @@ class UI_FormationPanel final : public UIBaseForm {
   int mcount = 0;
   int mFriendTableId = 0;
   bool mIsFromChat = false;
+  Tween m_flight;
 };
 
 // A component somewhere inside the formation form.
