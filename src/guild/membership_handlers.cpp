@@ -81,7 +81,7 @@ struct GuildJoin {
   static void Execute(const JsonData& msg) {
     if (Refused(msg)) return;
     UIManager::RefreshUIForms(UIFormConst::GuildNonePanel, {RefreshGuildInit::Applied, msg["guildgid"].Long()});
-    if (const std::string tip = Global::GetString(msg["code"].Int()); !tip.empty()) TopTips::ShowTopTips(tip);
+    TopTips::ShowTopTips(msg["code"].Int());
   }
 };
 

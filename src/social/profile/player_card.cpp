@@ -2,6 +2,7 @@
 
 #include "core/object_pool.h"
 #include "core/state/arena_records.h"
+#include "core/state/guild_records.h"
 #include "core/state/player_data.h"
 #include "core/state/social_records.h"
 #include "net/handlers.h"
@@ -16,14 +17,15 @@
 
 namespace {
 
+using namespace GuildIdentity;
+
 constexpr int kDeleteQuestion = 1076;
 constexpr int kBlockQuestion = 1170;
 constexpr int kGuildPrefix = 5320;
 constexpr int kPromoteText = 5383;
 constexpr int kDemoteText = 5384;
 
-// A member's post in a guild, and what GUILDMANAGER does to it.
-enum GuildPost { kChair = 1, kManager, kMember };
+// What GUILDMANAGER does to a member's post.
 enum PostChange { kNoChange, kPromote, kDemote };
 
 // The places of the card's arguments.
@@ -204,7 +206,7 @@ COMPONENT(PlayerFormationTip);
 CardButtons CardButtons::For(int64_t gid, UIFormConst askingForm) {
   using enum UIFormConst;
   const PlayerData& player = Player();
-  if (askingForm == GuildMemberManager) return {.guild = player.m_CurSlectedGuildMemberType > kChair};
+  if (askingForm == GuildMemberManager) return {.guild = player.m_CurSlectedGuildMemberType > kLeader};
 
   const bool isSelf = gid == player.m_gid;
   const bool isFriend = player.GetFriendData(gid) != nullptr;
