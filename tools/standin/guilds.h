@@ -19,6 +19,8 @@ bool InGuild(Player& player);
 JsonData Own(Player& player);
 // The player, or else the character, of a member's id.
 Character Person(Player& player, int64_t gid);
+// Of the player or a character; empty for one who has no guild.
+std::string GuildNameOf(Player& player, const Character& person);
 // The "gid", "name", "level" and "headId" that every list has.
 JsonData Face(const Character& person);
 // The elements with the highest `key` first.

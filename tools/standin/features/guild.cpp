@@ -296,6 +296,16 @@ JsonData Own(Player& player) {
 
 Character Person(Player& player, int64_t gid) { return gid == player.Id() ? player.AsCharacter() : CharacterOf(gid); }
 
+std::string GuildNameOf(Player& player, const Character& person) {
+  const auto isAmong = [&](const char* list) {
+    return InGuild(player) && FindBy(Own(player)[list], "gid", person.gid);
+  };
+  if (isAmong("members")) return Own(player)["name"].String();
+  if (person.gid == player.Id() || isAmong("applicants") || person.level < Config("gopenlv").Int()) return "";
+  const int rival = player["guild"].Get("guildgid", 0) % std::ssize(kGuilds) + 1;
+  return ScriptedGuild(rival).name;
+}
+
 JsonData Face(const Character& person) {
   return {{"gid", person.gid}, {"name", person.name}, {"level", person.level}, {"headId", person.headid}};
 }

@@ -1,10 +1,9 @@
 // The card of a character, or of the player.
 #include "standin/feature.h"
+#include "standin/guilds.h"
 
 namespace standin {
 namespace {
-
-constexpr int kGuildLevel = 20;
 
 JsonData FormationOf(const LineUp& lineUp) {
   JsonData formation = JsonData::Array();
@@ -26,7 +25,7 @@ JsonData Inquire(Player& player, const JsonData& request) {
             {"headId", shown.headid},
             {"power", shown.power},
             {"logintime", 0},
-            {"guildname", player["guild"].Get("name", shown.level < kGuildLevel ? "" : "Lamplighters")},
+            {"guildname", guild::GuildNameOf(player, shown)},
             {"petTabId", isSelf ? player.Base().Get("defPetTabId", 0) : PetOf(shown)},
             {"formation", FormationOf(shown.lineUp)}}}};
 }

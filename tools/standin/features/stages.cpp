@@ -1,6 +1,7 @@
 // The campaign: stage fights, the stage on hook with its idle rewards, and the stage ranking.
 #include <algorithm>
 
+#include "standin/activity_plans.h"
 #include "standin/commands.h"
 #include "standin/feature.h"
 #include "standin/fight.h"
@@ -19,6 +20,8 @@ constexpr int64_t kTickSeconds = 5;
 constexpr int64_t kMaxIdleTicks = 8 * kHour / kTickSeconds;
 // A win pays like so many idle ticks.
 constexpr int kTicksPerWin = 240;
+// The activities announce this drop.
+constexpr int kLanternsPerWin = 5;
 
 JsonData Stage(const JsonData& id) { return Row("MapStage", id.Int()); }
 
@@ -81,9 +84,9 @@ int ExpOfWin(const JsonData& stage) {
 
 // Pays the win, opens the next stage, and gives the reply's lists of drops.
 JsonData Win(Player& player, const JsonData& stage) {
-  const std::vector<int> ids = {kGold, kExpStone, RandomDrop(stage), kPlayerExp};
+  const std::vector<int> ids = {kGold, kExpStone, RandomDrop(stage), kFestivalLantern, kPlayerExp};
   const std::vector<int> counts = {kTicksPerWin * stage["Gold"].Int(), kTicksPerWin * stage["HeroExp"].Int(), 1,
-                                   ExpOfWin(stage)};
+                                   kLanternsPerWin, ExpOfWin(stage)};
   for (size_t i = 0; i + 1 < ids.size(); ++i) player.Grant(ids[i], counts[i]);
   player.GrantExp(counts.back(), kLevelUpWaitsForStageScreen);
   if (stage["NextId"] == 0) {
