@@ -5,6 +5,7 @@
 #include "heroes/artifact_form.h"
 #include "heroes/fusion/fusion_form.h"
 #include "heroes/refresh_role.h"
+#include "heroes/summon/call_receive_win.h"
 #include "net/handlers.h"
 #include "resources/rows/item_rows.h"
 #include "ui/floating_tips.h"
@@ -25,7 +26,7 @@ void ShowMade(const std::vector<int>& ids, const std::vector<int>& counts, bool 
   if (ids.size() == 1) {
     ShowGain(ids[0], counts.at(0), !isRole);
   } else if (ids.size() > 1) {
-    UIManager::ShowUIForms(UIFormConst::CallResWin, {ids, counts, isRole});
+    CallReceiveWin::SetUI(ids, counts, isRole);
   }
 }
 

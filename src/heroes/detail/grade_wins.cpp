@@ -34,11 +34,11 @@ class GradeSheet final : public Component {
   // `grade` is the hero's own, which decides whether the skill's description calls it locked.
   void Show(const GradePreview& preview, int grade) {
     for (size_t i = 0; i < mAttrs.size(); ++i) mAttrs[i]->Show(preview.values.at(i));
-    const SkillData* skill = TableWrapper<SkillData>::GetData(SkillAt(*preview.hero, preview.skillIndex));
-    mSkillInfoObj->SetActive(skill != nullptr);
-    if (!skill) return;
+    mTargetSkill = TableWrapper<SkillData>::GetData(SkillAt(*preview.hero, preview.skillIndex));
+    mSkillInfoObj->SetActive(mTargetSkill != nullptr);
+    if (!mTargetSkill) return;
     mSkillPress->Show(*preview.hero, preview.skillIndex, grade);
-    mSkillName->SetText(Global::FindString(skill->Name));
+    mSkillName->SetText(Global::FindString(mTargetSkill->Name));
   }
 
  private:
@@ -46,6 +46,23 @@ class GradeSheet final : public Component {
   WIDGET(Node, mSkillInfoObj);
   WIDGET(UI_SkillDelayPress, mSkillPress);
   WIDGET(Text, mSkillName);
+  // The words beside the icon. The icon itself has the long press, and one press must not open two tips.
+  WIDGET(PointerTarget, mSkillCaption);
+  const SkillData* mTargetSkill = nullptr;
+
+  void OnCreate() override {
+    mSkillCaption->onDown.Add(this, [this] { ClickBtnEvent(); });
+    mSkillCaption->onUp.Add(this, [] { ClickBtnEventUp(); });
+  }
+
+  void ClickBtnEvent() const {
+    if (!mTargetSkill) return;
+    UIManager::ShowUIForms(
+        UIFormConst::TitleContentIconTip,
+        {0, Global::FindString(mTargetSkill->Name), Global::FindString(mTargetSkill->Note), mTargetSkill->Icon});
+  }
+
+  static void ClickBtnEventUp() { UIManager::CloseUIForms(UIFormConst::TitleContentIconTip); }
 };
 COMPONENT(GradeSheet);
 
