@@ -84,7 +84,7 @@ void Create(Player& player) {
                  "The lanterns are lit and the gates stand open, Keeper. The city has put a few things together to "
                  "see you on your way.",
                  {kDiamond, kGold, kExpStone, kBasicScroll, kWheelCoin},
-                 {200, 20000, 5000, 5, 2}});
+                 {200, 20000, 5000, 10, 2}});
   if (player.IsVeteran()) StoreVeteransMail(player);
 }
 
