@@ -65,7 +65,7 @@ const StepKind kStages("stages", [](Driver& driver, const Words& words) {
   }
 });
 
-int ShownLevel() { return HeroOnShow::Live()->ShownHero()->m_level; }
+int ShownLevel() { return HeroOnShow::Live()->ShownHero()->m_roleLevel; }
 
 const StepKind kTrain("train", [](Driver& driver, const Words& words) {
   driver.Run("form Role");

@@ -1,7 +1,7 @@
 // The tutorial's progress. The server knows only which goal is next; the GuideSteps of the layouts lead to it.
 //
 // A goal's own number is on the city, where a restart begins, and on the form where the goal before it was reached.
-// After a reconnect the client asks for that number plus one, so both carry it too. The way on is numbered from plus two.
+// After a reconnect the client asks for that number plus one, so both carry that too; later numbers lead on.
 #include "standin/feature.h"
 
 namespace standin {
@@ -24,12 +24,6 @@ void Fought(Player& player, const JsonData&, const JsonData& reply) {
   player.Base().Set("guideId", static_cast<int>(asTaught ? kMoveCamp : kFinished));
 }
 
-// A client that missed the first answer is still pointing at the same button.
-void MovedCamp(Player& player, const JsonData&, const JsonData&) {
-  if (GoalOf(player) == kCollect) player.Push(GAME_MSG_ID_UPDATE_PLAYER_INFO, {{"guideId", GoalOf(player)}});
-  Advance(player, kMoveCamp, kCollect);
-}
-
 void AdvanceAfter(GAME_MSG_ID request, Goal from, Goal to) {
   After(request, [from, to](Player& player, const JsonData&, const JsonData&) { Advance(player, from, to); });
 }
@@ -43,7 +37,7 @@ STANDIN_FEATURE(tutorial) {
   AdvanceAfter(GAME_MSG_ID_CALLHERO, kSummon, kTrainHero);
   AdvanceAfter(GAME_MSG_ID_HEROLEVELUP, kTrainHero, kWinFight);
   After(GAME_MSG_ID_INSTANCEFIGHT, Fought);
-  After(GAME_MSG_ID_INSTANCEONHOOK, MovedCamp);
+  AdvanceAfter(GAME_MSG_ID_INSTANCEONHOOK, kMoveCamp, kCollect);
   AdvanceAfter(GAME_MSG_ID_INSTANCEGETEXP, kCollect, kFinished);
 }
 
