@@ -98,6 +98,7 @@ TEST_F(HeroRules, AttributesFollowLevelGradeStepsAndPassiveSkills) {
     EXPECT_EQ(role->m_power, power) << tabId << " at level " << level;
   }
   EXPECT_ANY_THROW(PlayerData::CreateRole(404, 1, 0, false));
+  EXPECT_ANY_THROW(PlayerData::CreateRole(kPlainHero, 2000000000, 0, false));
 }
 
 TEST_F(HeroRules, LevelCapsChipsAndSkillSlots) {

@@ -1,6 +1,7 @@
 // PlayerData's heroes: the owned ones, the catalogue, and heroes computed from the tables.
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <tuple>
 
 #include "core/game_config_data.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr int kPassiveSkill = 1;    // SkillData::StartCond
 constexpr int kAppliedAtOnce = -1;  // SkillDataEvent::EventCond
 constexpr int kAttributeBuff = 6;   // BuffData::Type
+// Far above every cap. Attributes are added up level by level, so a server's absurd level would freeze the game.
+constexpr int kMostLevels = 100000;
 
 constexpr int TableType(HeroAttrType attribute) { return ToInt(attribute) + 1; }
 
@@ -159,6 +162,7 @@ int PlayerData::m_playerBagCellCountMax() const {
 }
 
 RolePtr PlayerData::CreateRole(int tabId, int level, int grade, bool isMirror) {
+  if (level > kMostLevels) throw std::out_of_range("no hero has level " + std::to_string(level));
   auto role = NewRecord<S_Role>();
   role->m_heroData = &TableWrapper<HeroData>::At(tabId);
   role->m_tabId = tabId;

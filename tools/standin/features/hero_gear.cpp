@@ -158,7 +158,7 @@ STANDIN_FEATURE(hero_gear) {
   On(GAME_MSG_ID_HEROCRYSTCHANGE, ConvertCrystal);
   On(GAME_MSG_ID_HEROCRYSTCHANGESURE, KeepCrystal);
   OnCommand("wearequip", [](Player& player, int itemId, int guid) {
-    player.Grant(itemId, 1);
+    player.Grant(Row("Item", itemId)["_id"].Int(), 1);
     WearOne(player, {{"heroId", guid}, {"tabId", itemId}});
   });
 }
