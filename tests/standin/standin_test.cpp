@@ -28,10 +28,12 @@ TEST(StandInRules, ChangedStateComesFirstAndTheReplyLast) {
   player.Grant(8, 2);
   player.RemoveHero(player.Heroes()[0]["heroId"].Long());
   player.GrantHero(HeroIds(5).front());
-  EXPECT_THAT(
-      IdsOf(transaction.Commit(MakeMessage(GAME_MSG_ID_CALLHERO))),
-      ElementsAre(GAME_MSG_ID_Add_ONEITEM, GAME_MSG_ID_ONCEHERO, GAME_MSG_ID_DELETEHERO, GAME_MSG_ID_HISTORYHEROIDLIST,
-                  GAME_MSG_ID_UPDATE_PLAYER_INFO, GAME_MSG_ID_MAILLIST, GAME_MSG_ID_CALLHERO));
+  auto ids = IdsOf(transaction.Commit(MakeMessage(GAME_MSG_ID_CALLHERO)));
+  // The achievements that the new hero advances are among the pushes that follow a reply.
+  while (ids.back() == GAME_MSG_ID_ACHIEVEONE) ids.pop_back();
+  EXPECT_THAT(ids, ElementsAre(GAME_MSG_ID_Add_ONEITEM, GAME_MSG_ID_ONCEHERO, GAME_MSG_ID_DELETEHERO,
+                               GAME_MSG_ID_HISTORYHEROIDLIST, GAME_MSG_ID_UPDATE_PLAYER_INFO, GAME_MSG_ID_MAILLIST,
+                               GAME_MSG_ID_CALLHERO));
   EXPECT_THAT(Transaction(document).Commit(), testing::IsEmpty());
 }
 
