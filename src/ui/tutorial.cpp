@@ -36,15 +36,22 @@ class TutorialManager final : public Component {
 };
 
 // Hands the taps on the hole to the control beneath. Five in a row that nothing takes end the tutorial, so that a step
-// that points at nothing cannot trap the player.
+// that points at nothing cannot trap the player. So do many that lead nowhere: a quick finger can open a window between
+// two steps, and that window then takes every tap.
 class FingerEvent final : public Component {
   static constexpr int kUntakenTapsAllowed = 4;
+  static constexpr int kTapsPerStepAllowed = 10;
   WIDGET(Node, m_bgmask);
   int m_times = 0;
+  int m_tapsOnStep = 0;
 
   void OnCreate() override { node()->GetOrAdd<PointerTarget>()->onClick.Add(this, &FingerEvent::Tapped); }
 
+  // The overlay is hidden between two steps.
+  void OnEnable() override { m_tapsOnStep = 0; }
+
   void Tapped(const PointerEvent& event) {
+    if (++m_tapsOnStep > kTapsPerStepAllowed) return Tutorial::Trigger(GameConfigData::MaxGuideId);
     if (PassEvent(event)) {
       m_times = 0;
       Tutorial::DoNext();
