@@ -128,6 +128,8 @@ void Print(const std::vector<Result>& results, bool json) {
 int PlayMeasured(const std::string& file, void (*prepare)(journey::Driver&)) {
   journey::Session session({.shotFolder = OwnFile().parent_path().parent_path() / "shots/bench"});
   prepare(session.driver());
+  // Pictures are no part of the game, and would count towards its time and memory.
+  const journey::StepKind noShots("shot", [](journey::Driver& driver, const journey::Words&) { driver.Wait(0.5f); });
   if (!session.Play(file)) return 1;
   Report("peak_mb", MemoryMb("VmHWM:"));
   return 0;

@@ -19,6 +19,8 @@ using journey::Words;
 // Long enough for the opening animation, and for pictures and models to arrive.
 constexpr int kOpeningFrames = 30;
 
+int g_drawInterval = 1;
+
 void DrawFrame() {
   Engine::Draw();
   Engine::Finish();
@@ -97,6 +99,7 @@ void Visit(Driver& driver, const Words& words) {
 }
 
 const StepKind kSteps[] = {
+    {"draw-every", [](Driver&, const Words& words) { g_drawInterval = std::max(words.Int(0), 1); }},
     {"visit", Visit},
     {"close-all", CloseAll},
     {"ready", [](Driver&, const Words&) { Report("ready_at", NowMs()); }},
@@ -143,7 +146,11 @@ class OpeningWatch {
 
 }  // namespace
 
-void DrawEveryFrame(Driver& driver) { driver.frameEnds.Add(Forever(), DrawFrame); }
+void DrawEveryFrame(Driver& driver) {
+  driver.frameEnds.Add(Forever(), [] {
+    if (Clock::Frame() % g_drawInterval == 0) DrawFrame();
+  });
+}
 
 void WatchOpenings(Driver& driver) {
   const auto watch = std::make_shared<OpeningWatch>();
