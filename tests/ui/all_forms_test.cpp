@@ -20,7 +20,7 @@ using AllForms = BundleFolder;
 TEST_F(AllForms, LayoutsHaveTheWidgetsThatTheirClassesName) {
   ABManager::SetStreamingPath(std::nullopt);
   Start();
-  const auto tables = Utility::StartRoutine(TableManager::FirstLoadTables());
+  const auto tables = Utility::StartRoutine(TableManager::LoadAs("Table/UIForm", "Table/UIForm"));
   Pass(0.5f);
   ASSERT_TRUE(tables.Result());
 
