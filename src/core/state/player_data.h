@@ -323,7 +323,7 @@ class PlayerData {
   // Recharge.
   RecordList<PayGoodItemData> mPayItems;
   bool mHadFirstPay = false;
-  std::vector<std::string> mDoublePayDatas;  // goods whose next purchase is doubled
+  std::vector<std::string> mDoublePayDatas;  // packs whose first-purchase bonus is used up
   int mSmallCardDays = 0;
   int mBigCardDays = 0;
   int mSuperCardDays = 0;
