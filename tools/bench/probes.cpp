@@ -116,7 +116,7 @@ class OpeningWatch {
   void FrameEnds() {
     for (const Ref<UIBaseForm>& form : UIManager::ShownForms()) {
       // The city comes up behind the loading screen, as part of the start.
-      if (!m_seen.insert(form->Id()).second || form->Id() == UIFormConst::MainUIPanel) continue;
+      if (!form || !m_seen.insert(form->Id()).second || form->Id() == UIFormConst::MainUIPanel) continue;
       m_opening = form->Id();
       m_framesLeft = kOpeningFrames;
       // The frame before may have opened its bundles.
