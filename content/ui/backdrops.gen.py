@@ -39,9 +39,9 @@ def evening(horizon=FLOOR):
             + treeline(horizon - 6, 80, "#2c4468", 10))
 
 
-def night(moon_x):
+def night(moon_x, moon_y=220):
     """Sky, peaks and woods by moonlight."""
-    return (sky(FLOOR, NIGHT, 260) + moon(moon_x, 220, 84) + clouds(7, (0, 200, WIDTH, 240), "#2a286a", "#6c5cac")
+    return (sky(FLOOR, NIGHT, 260) + moon(moon_x, moon_y, 84) + clouds(7, (0, 200, WIDTH, 240), "#2a286a", "#6c5cac")
             + mountains(FLOOR - 20, 290, "#38387c", "#54509c", "#9c9cdc") + treeline(FLOOR - 10, 110, "#1f2c58"))
 
 
@@ -95,8 +95,9 @@ def forge():
 
 
 def altar():
-    """The standing stones by night."""
-    return (night(1480) + lawn("#356468", "#182840") + mist(FLOOR, 110, landmarks.GHOST, .2)
+    """The standing stones by night. The form shifts this picture left and mirrors it to fill the right, so the moon
+    rides above the stones, where its mirror image stays beyond the edge at every shape."""
+    return (night(MIDDLE, 170) + lawn("#356468", "#182840") + mist(FLOOR, 110, landmarks.GHOST, .2)
             + each([(170, 790, 1.9), (1770, 800, -1.8)], dead_tree("#3a3058"))
             + glow(MIDDLE, 760, 700, landmarks.GHOST, .3, .4) + at(MIDDLE, 820, 2.3, landmarks.altar())
             + sides(540, 850, 1.1, rock(cap=TEAL)) + motes(50, AIR, landmarks.GHOST))
