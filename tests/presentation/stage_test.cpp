@@ -42,6 +42,21 @@ TEST_F(StageTest, ScreensAreClampedToTheSupportedShapesAndTooWideOnesGetBars) {
   }
 }
 
+TEST_F(StageTest, TheBattleCameraSeesMoreUpAndDownOnlyOnNarrowScreens) {
+  const Ref<Camera> camera =
+      Build(R"(<Camera orthographic="true" halfHeight="4.5" minHalfWidth="7.5" pos="0 0 -10"/>)")->Get<Camera>();
+  const struct {
+    float aspect, halfWidth, halfHeight;
+  } shapes[] = {{4.f / 3, 7.5f, 5.625f}, {5.f / 3, 7.5f, 4.5f}, {16.f / 9, 8, 4.5f}, {13.f / 6, 9.75f, 4.5f}};
+  for (const auto& shape : shapes) {
+    SCOPED_TRACE(shape.aspect);
+    camera->aspect = shape.aspect;
+    const Mat4 projection = camera->CurrentView().projection;
+    EXPECT_NEAR(1 / projection[0].x, shape.halfWidth, 1e-4);
+    EXPECT_NEAR(1 / projection[1].y, shape.halfHeight, 1e-4);
+  }
+}
+
 TEST_F(StageTest, ABarFillsAtOnceAndIsClampedInTheNextFrame) {
   const Ref<UI_ValueBar> bar = Make("UI/ActorHUD")->Get<UI_ActorHud>()->UIHpBar;
   const Ref<Node> mask = bar->node()->FindDescendant("Mask");

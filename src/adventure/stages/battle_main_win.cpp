@@ -35,6 +35,8 @@ class UI_BattleLevelNodeItem final : public Component {
  public:
   void SetItemData(const MapStageData& stage) {
     mItemData = &stage;
+    // Named by its number, as rows are reused and their place in the strip depends on the screen's width.
+    node()->SetName("Stage" + StageNumber(&stage));
     m_LevelDesc->SetText(StageNumber(&stage));
     SetNodeState(NodeId());
   }

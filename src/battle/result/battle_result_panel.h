@@ -55,6 +55,8 @@ class UI_BattleResultPanel final : public UIBaseForm {
   WIDGET(Node, m_Commonbg);
   WIDGET(Node, m_BtnObj);
   WIDGET(Node, m_WinObj);
+  // Over the drops of a won fight, and only when there are any.
+  WIDGET(Node, m_SpoilsHeading);
   WIDGET(Node, m_LoseObj);
   WIDGET(Node, m_ArenaWinObj);
   WIDGET(Node, m_ArenaLoseObj);

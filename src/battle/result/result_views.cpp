@@ -84,6 +84,8 @@ void UI_BattleResultPanel::ShowView() {
     case FightType::Team3V3: ShowTeam3v3(); break;
     case FightType::None: break;
   }
+  m_SpoilsHeading->SetActive(
+      std::ranges::any_of(m_ItemCellList, [](const auto& cell) { return cell->node()->IsActive(); }));
 }
 
 void UI_BattleResultPanel::ShowOutcome() { ShowWithBar(win ? m_WinObj : m_LoseObj); }

@@ -56,6 +56,7 @@ void Camera::Read(Attributes& attributes) {
   attributes.Read("background", background);
   attributes.Read("orthographic", orthographic);
   attributes.Read("halfHeight", halfHeight);
+  attributes.Read("minHalfWidth", minHalfWidth);
   attributes.Read("fieldOfView", fieldOfView);
   attributes.Read("near", nearPlane);
   attributes.Read("far", farPlane);
@@ -97,11 +98,12 @@ Rect Camera::PixelRect() const {
 
 View Camera::CurrentView() const {
   const Vec2 size = glm::max(PixelRect().Size(), Vec2(1));
-  const float shape = aspect > 0 ? aspect : size.x / size.y, halfWidth = halfHeight * shape;
+  const float shape = aspect > 0 ? aspect : size.x / size.y;
+  const float seenHalfHeight = std::max(halfHeight, minHalfWidth / shape), halfWidth = seenHalfHeight * shape;
   Mat4 placement = glm::mat4_cast(node()->WorldRotation());
   placement[3] = Vec4(node()->WorldPosition(), 1);
   return {glm::inverse(placement),
-          orthographic ? glm::orthoLH_NO(-halfWidth, halfWidth, -halfHeight, halfHeight, nearPlane, farPlane)
+          orthographic ? glm::orthoLH_NO(-halfWidth, halfWidth, -seenHalfHeight, seenHalfHeight, nearPlane, farPlane)
                        : glm::perspectiveLH_NO(glm::radians(fieldOfView), shape, nearPlane, farPlane),
           this};
 }

@@ -23,6 +23,9 @@ class Camera final : public Component {
   bool orthographic = false;
   // Half the height that an orthographic camera sees.
   float halfHeight = 5;
+  // An orthographic camera sees at least this far to either side, on a narrow screen by seeing more than
+  // `halfHeight` up and down; 0 for no limit.
+  float minHalfWidth = 0;
   float fieldOfView = 60;
   float nearPlane = 0.3f;
   float farPlane = 1000;
