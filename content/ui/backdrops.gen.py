@@ -177,7 +177,7 @@ def casino():
     return (room(FLOOR, plum, "#54306c") + niches((480, 1440), FLOOR, 220, 420, "#a8744c", "#ff7cb0")
             + "".join(beam(x, 0, 110, 950, "#ffc0e0", slant) for x, slant in ((360, 420), (1560, -420)))
             + glow(MIDDLE, 450, 560, LAMP, .4) + at(MIDDLE, 900, 1, dais(520, "#a04478", 2, 28))
-            + sides(480, 470, 1.1, prize_wheel()) + sides(620, 860, 1.2, hoard()) + drapes("#a82c50")
+            + sides(480, 470, 1.1, prize_wheel()) + sides(480, FLOOR, .9, hoard()) + drapes("#a82c50")
             + at(0, 0, 2, garland(140, 60, 820, 60, 13, 26)) + motes(50, AIR))
 
 
