@@ -178,7 +178,7 @@ def casino():
     return (room(FLOOR, plum, "#54306c") + niches((480, 1440), FLOOR, 220, 420, "#a8744c", "#ff7cb0")
             + "".join(beam(x, 0, 110, 950, "#ffc0e0", slant) for x, slant in ((360, 420), (1560, -420)))
             + glow(MIDDLE, 450, 560, LAMP, .4) + at(MIDDLE, 900, 1, dais(520, "#a04478", 2, 28))
-            + sides(480, 470, 1.1, prize_wheel()) + sides(620, 860, 1.2, hoard()) + drapes("#a82c50")
+            + sides(480, 470, 1.1, prize_wheel()) + sides(480, FLOOR, .9, hoard()) + drapes("#a82c50")
             + at(0, 0, 2, garland(140, 60, 820, 60, 13, 26)) + motes(50, AIR))
 
 
@@ -195,12 +195,12 @@ def arena_hall():
 
 
 def guild_hall():
-    """The great hall of the keep."""
+    """The great hall of the keep. Only the outer pillars bear banners: the hall's panels end at the inner ones."""
     stone = "#54548c"
     throne = (solid("M-70 0v-210l30-20L0-280l40 50 30 20V0z", GOLD, fill(rect(-46, -200, 92, 150, 20), RED), 16)
               + solid(rect(-92, -76, 184, 76, 10), GOLD, fill(rect(-60, -76, 120, 26), RED), 16))
     return (room(FLOOR, stone, "#504878") + windows((380, MIDDLE, 1540), 540, 210, 400, stone, evening(600))
-            + pillars((110, 660, 1260, 1810), 730, "#7470a8") + row((110, 660, 1260, 1810), 170, 2, banner(BLUE, 130))
+            + pillars((110, 660, 1260, 1810), 730, "#7470a8") + row((110, 1810), 170, 2, banner(BLUE, 130))
             + carpet(760, BLUE) + at(MIDDLE, 770, 1, stairs(520, 4, "#8c84b4", 20, 26)) + at(MIDDLE, 692, 1, throne)
             + row((380, 1540), 0, 1, chandelier(230)) + sides(590, 920, 1.8, table()) + sides(300, 790, 1.3, brazier()))
 

@@ -67,7 +67,7 @@ def offer_page(colours, cloth, shine, centrepiece=""):
                   pair(440, 560, 1.7, column(150, light(SLATE)), at(0, -150, .7, brazier(shine)), centre=middle),
                   pair(440, 330, 1.2, banner(cloth), centre=middle), glow(middle, 380, 380, shine, .45),
                   at(middle, 570, 1, shadow(330), dais(260, light(SLATE), 3, 24)), beam(middle, 0, 200, 560, shine),
-                  pair(440, 690, 1.15, hoard(), centre=middle), centrepiece, motes(36, (200, 180, 760, 380), shine))
+                  pair(405, 690, 1.05, hoard(), centre=middle), centrepiece, motes(36, (200, 180, 760, 380), shine))
 
 
 def generate(out):
