@@ -44,6 +44,12 @@ TEST(TestReport, UsesEachScriptedSkillOnce) {
     {"skill": 2, "sender": 7, "receivers": [{"id": 0, "damage": 1, "hp": 0, "crit": 1}]}])")));
   EXPECT_EQ(report["agid"].Int(), -1);
   EXPECT_FALSE(MakeTestReport({.aid = 9, .did = 8}));
+  EXPECT_FALSE(MakeTestReport({.aid = 8, .did = 9}));
+
+  // The attacker's skill without a row is found before the missing defender.
+  hero.Skill = {4};
+  TableWrapper<HeroData>::Install({hero});
+  EXPECT_THROW(MakeTestReport({.aid = 9, .did = 8}), std::out_of_range);
 }
 
 }  // namespace

@@ -76,16 +76,22 @@ JsonData Statistics(const Side& side, const Side& other) {
 
 }  // namespace
 
+// Each side is counted as soon as its row is found: a bad skill of the attacker stops before the defender is sought.
 std::optional<JsonData> MakeTestReport(const TestDuel& duel) {
   const HeroData* attackerRow = TableWrapper<HeroData>::GetData(duel.aid);
+  if (!attackerRow) {
+    Log::Error("进攻方id在hero表里不存在！");
+    return std::nullopt;
+  }
+  Side attacker = MakeSide(duel.apos, *attackerRow);
   const HeroData* defenderRow = TableWrapper<HeroData>::GetData(duel.did);
-  if (!attackerRow || !defenderRow) {
-    Log::Error("{}", attackerRow ? "防守方id在hero表里不存在！" : "进攻方id在hero表里不存在！");
+  if (!defenderRow) {
+    Log::Error("防守方id在hero表里不存在！");
     return std::nullopt;
   }
   // In 64 bits, since any number may have been typed.
   const auto enemyId = static_cast<int>(int64_t{duel.dpos} + PositionId::kSlotsPerSide);
-  Side attacker = MakeSide(duel.apos, *attackerRow), defender = MakeSide(enemyId, *defenderRow);
+  Side defender = MakeSide(enemyId, *defenderRow);
   defender.health = static_cast<int>(attacker.skills.size()) + (duel.relive ? 1 : 2);
   attacker.health = static_cast<int>(defender.skills.size()) + 1;
   const JsonData stat{{"ourArmies", Statistics(attacker, defender)}, {"enemies", Statistics(defender, attacker)}};

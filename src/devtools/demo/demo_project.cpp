@@ -115,7 +115,10 @@ class PropDetailUIForm final : public DemoForm {
     UIType.UIFormType = UIFormType::PopUp;
     RigisterButtonObjectEvent("BtnClose", {this, &PropDetailUIForm::close});
   }
-  void OnStart() override { TxtName->SetText(Show(kDefaultName)); }
+  // The first opening comes before the start, and the name that it gave is kept.
+  void OnStart() override {
+    if (!m_named) TxtName->SetText(Show(kDefaultName));
+  }
   void OnInitedData(const Args& args) override {
     OnRefreshData(args);
     jump = args.Count() > 2;
@@ -124,6 +127,7 @@ class PropDetailUIForm final : public DemoForm {
     if (args.Count() < 2) return;
     TxtName->SetText(TextAt(args, 0));
     TxtDetail->SetText(TextAt(args, 1));
+    m_named = true;
   }
   void OnUpdate() override {
     t += Clock::UnscaledDelta();
@@ -137,6 +141,7 @@ class PropDetailUIForm final : public DemoForm {
   WIDGET(Text, TxtDetail);
   bool jump = false;
   float t = 0;
+  bool m_named = false;
 };
 COMPONENT(PropDetailUIForm);
 
