@@ -38,9 +38,10 @@ bool HasUnacknowledged(int descriptor) {
   return ioctl(descriptor, SIOCOUTQ, &count) == 0 && count > 0;
 }
 
+// A hang-up alone is a socket with nothing left to tell, such as one that is bound but does not listen.
 bool HasUnread(int descriptor) {
   pollfd request = {descriptor, POLLIN, 0};
-  return poll(&request, 1, 0) > 0;
+  return poll(&request, 1, 0) > 0 && (request.revents & (POLLIN | POLLERR)) != 0;
 }
 
 std::vector<int> WatchedSockets(const std::function<bool(int)>& isWatched) {

@@ -70,13 +70,7 @@ void StandIn::SetFault(Fault fault, unsigned seed) {
   m_fault = fault;
   m_mangling.seed(seed);
   m_downloads->SetOffer(OfferUnder(fault));
-  for (Door& door : m_doors) {
-    if (fault == Fault::Refuse) {
-      door.listener.reset();
-    } else if (!door.listener) {
-      door.listener.emplace(door.port);
-    }
-  }
+  for (Door& door : m_doors) door.listener->SetRefusing(fault == Fault::Refuse);
 }
 
 int StandIn::DeliveredBundles() const { return m_downloads->Delivered(); }
@@ -97,7 +91,6 @@ void StandIn::AddDoor(Server server, int serverId, int port) {
 }
 
 void StandIn::Accept(Door& door) {
-  if (!door.listener) return;
   while (std::optional<Socket> socket = door.listener->Accept()) {
     m_connections.push_back({&door, std::move(*socket), door.server == Server::Game ? kGameKeys : m_defaultKeys});
   }

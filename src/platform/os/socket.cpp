@@ -97,20 +97,54 @@ void Socket::Close() {
   if (IsOpen()) close(std::exchange(m_descriptor, -1));
 }
 
-Listener::Listener(int port) {
-  const int descriptor = m_socket.m_descriptor = socket(AF_INET, SOCK_STREAM | kFlags, 0);
+namespace {
+
+// A socket bound to the loopback port, not yet listening. Both the listening socket and its stand-by allow the port
+// to be shared, so that the stand-by can take it over before the listening one is closed.
+int BindLoopback(int port, int& boundPort) {
+  const int descriptor = socket(AF_INET, SOCK_STREAM | kFlags, 0);
   SetOption(descriptor, SOL_SOCKET, SO_REUSEADDR, 1);
+  SetOption(descriptor, SOL_SOCKET, SO_REUSEPORT, 1);
   sockaddr_in address{AF_INET, htons(static_cast<uint16_t>(port)), {htonl(INADDR_LOOPBACK)}};
   auto* generic = reinterpret_cast<sockaddr*>(&address);
   socklen_t size = sizeof address;
-  if (bind(descriptor, generic, size) != 0 || listen(descriptor, SOMAXCONN) != 0 ||
-      getsockname(descriptor, generic, &size) != 0) {
+  if (descriptor < 0 || bind(descriptor, generic, size) != 0 || getsockname(descriptor, generic, &size) != 0) {
+    const int error = errno;
+    if (descriptor >= 0) close(descriptor);
+    throw std::system_error(error, std::generic_category(), "cannot listen on port " + std::to_string(port));
+  }
+  boundPort = ntohs(address.sin_port);
+  return descriptor;
+}
+
+void Listen(int descriptor, int port) {
+  if (listen(descriptor, SOMAXCONN) != 0) {
     throw std::system_error(errno, std::generic_category(), "cannot listen on port " + std::to_string(port));
   }
-  m_port = ntohs(address.sin_port);
+}
+
+}  // namespace
+
+Listener::Listener(int port) {
+  m_socket.m_descriptor = BindLoopback(port, m_port);
+  Listen(m_socket.m_descriptor, m_port);
+}
+
+void Listener::SetRefusing(bool refusing) {
+  if (refusing == m_refusing) return;
+  if (refusing) {
+    // A bound socket that does not listen answers every connection attempt with a refusal.
+    Socket standBy;
+    standBy.m_descriptor = BindLoopback(m_port, m_port);
+    m_socket = std::move(standBy);
+  } else {
+    Listen(m_socket.m_descriptor, m_port);
+  }
+  m_refusing = refusing;
 }
 
 std::optional<Socket> Listener::Accept() {
+  if (m_refusing) return std::nullopt;
   Socket peer;
   peer.m_descriptor = accept4(m_socket.m_descriptor, nullptr, nullptr, kFlags);
   if (!peer.IsOpen()) return std::nullopt;

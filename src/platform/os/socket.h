@@ -48,8 +48,13 @@ class Listener {
 
   int Port() const { return m_port; }
   std::optional<Socket> Accept();
+  // While refusing, connections to the port are turned away, but the port stays ours: another program that asks
+  // for a free port cannot be given it in the meantime.
+  void SetRefusing(bool refusing);
+  bool Refusing() const { return m_refusing; }
 
  private:
   Socket m_socket;
   int m_port = 0;
+  bool m_refusing = false;
 };
