@@ -21,6 +21,9 @@
 namespace {
 
 constexpr int kLargeAllocation = 512 << 10;
+// The drawing library frees and takes back a few megabytes in every frame. Were the top of the heap given back to the
+// system each time, every frame would fault those pages in anew, and each return would interrupt the drawing threads.
+constexpr int kKeptHeapTop = 4 << 20;
 
 using RealClock = std::chrono::steady_clock;
 using RealSpan = std::chrono::duration<double>;
@@ -50,6 +53,7 @@ void ClearUnlessCovered(const std::vector<Camera*>& cameras) {
 Engine::Engine(const Options& options) {
   // Left to itself, malloc soon takes pictures and models from the heap, whose holes are never given back.
   mallopt(M_MMAP_THRESHOLD, kLargeAllocation);
+  mallopt(M_TRIM_THRESHOLD, kKeptHeapTop);
   Window::Open(options);
   if (options.offscreen) {
     FitOffscreenTarget();

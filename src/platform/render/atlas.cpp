@@ -1,15 +1,16 @@
 #include "platform/render/atlas.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
-// Shelf heights come in steps, so that pictures of nearly the same height share one.
-constexpr int kHeightStep = 8;
+// Pictures are framed by one pixel all round.
+constexpr int kFrame = 2;
 
 // Repeats the edge pixels once all round, so that filtering never reaches a neighbour.
 Bitmap Framed(const Bitmap& bitmap) {
-  Bitmap framed{bitmap.width + 2, bitmap.height + 2};
+  Bitmap framed{bitmap.width + kFrame, bitmap.height + kFrame};
   framed.pixels.reserve(framed.width * framed.height);
   for (int y = -1; y <= bitmap.height; ++y) {
     const auto row = bitmap.pixels.begin() + std::clamp(y, 0, bitmap.height - 1) * bitmap.width;
@@ -22,41 +23,69 @@ Bitmap Framed(const Bitmap& bitmap) {
 
 }  // namespace
 
-Atlas::Shelf* Atlas::OpenShelfFor(int width, int height) {
-  for (Shelf& shelf : m_shelves) {
-    const bool snug = shelf.height >= height && shelf.height <= height + height / 4 + kHeightStep;
-    if (snug && shelf.used + width <= m_width) return &shelf;
+std::optional<glm::ivec2> Skyline::Find(int width, int height) const {
+  std::optional<glm::ivec2> best;
+  for (auto first = m_spans.begin(); first != m_spans.end(); ++first) {
+    const int left = first->x, right = left + width;
+    if (right > m_spans.back().x + m_spans.back().width) break;
+    int bottom = 0;
+    for (auto span = first; span != m_spans.end() && span->x < right; ++span) bottom = std::max(bottom, span->top);
+    // The lowest top edge wins, and of those the leftmost.
+    if (bottom + height <= m_height && (!best || bottom < best->y)) best = glm::ivec2(left, bottom);
   }
-  return nullptr;
+  return best;
 }
 
-bool Atlas::HasRoomFor(int width, int height) {
-  return OpenShelfFor(width + 2, height + 2) || m_usedHeight + height + 2 + kHeightStep <= m_height;
+void Skyline::Take(glm::ivec2 corner, int width, int height) {
+  const int right = corner.x + width;
+  std::vector<Span> spans;
+  spans.reserve(m_spans.size() + 2);
+  for (const Span& span : m_spans) {
+    const int end = span.x + span.width;
+    if (end <= corner.x || span.x >= right) {
+      spans.push_back(span);
+      continue;
+    }
+    if (span.x < corner.x) spans.push_back({span.x, corner.x - span.x, span.top});
+    if (span.x <= corner.x) spans.push_back({corner.x, width, corner.y + height});
+    if (end > right) spans.push_back({right, end - right, span.top});
+  }
+  // Neighbours at the same height become one, which keeps the search short.
+  m_spans.clear();
+  for (const Span& span : spans) {
+    if (!m_spans.empty() && m_spans.back().top == span.top) {
+      m_spans.back().width += span.width;
+    } else {
+      m_spans.push_back(span);
+    }
+  }
 }
 
-Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
-  if (Shelf* open = OpenShelfFor(width, height)) return *open;
-  height = (height + kHeightStep - 1) / kHeightStep * kHeightStep;
-  if (m_pages.empty() || m_usedHeight + height > m_height) {
-    m_pages.push_back(std::make_unique<Texture>(m_width, m_height));
-    m_usedHeight = 0;
-  }
-  m_usedHeight += height;
-  return m_shelves.emplace_back(Shelf{m_pages.back().get(), m_usedHeight - height, height, 0});
+bool Atlas::HasRoomFor(int width, int height) const {
+  return m_pages.empty() || std::any_of(m_pages.begin(), m_pages.end(), [&](const Page& page) {
+           return page.skyline.Find(width + kFrame, height + kFrame).has_value();
+         });
 }
 
 TextureRegion Atlas::Add(const Bitmap& bitmap) {
   const Bitmap framed = Framed(bitmap);
-  Shelf& shelf = ShelfFor(framed.width, framed.height);
-  shelf.page->Upload(shelf.used, shelf.bottom, framed);
-  const Vec2 corner(shelf.used + 1, shelf.bottom + 1);
-  shelf.used += framed.width;
-  const Vec2 side = shelf.page->Size();
-  return {shelf.page, {corner / side, (corner + Vec2(bitmap.width, bitmap.height)) / side}};
+  const auto place = [&](Page& page) -> std::optional<TextureRegion> {
+    const std::optional<glm::ivec2> corner = page.skyline.Find(framed.width, framed.height);
+    if (!corner) return std::nullopt;
+    page.skyline.Take(*corner, framed.width, framed.height);
+    page.texture->Upload(corner->x, corner->y, framed);
+    const Vec2 inner = Vec2(*corner + 1), side = page.texture->Size();
+    return TextureRegion{page.texture.get(), {inner / side, (inner + Vec2(bitmap.width, bitmap.height)) / side}};
+  };
+  for (Page& page : m_pages) {
+    if (const std::optional<TextureRegion> region = place(page)) return *region;
+  }
+  m_pages.push_back({std::make_unique<Texture>(m_width, m_height), Skyline(m_width, m_height)});
+  if (const std::optional<TextureRegion> region = place(m_pages.back())) return *region;
+  throw std::invalid_argument("a picture is larger than an atlas page");
 }
 
 void Atlas::Clear() {
-  m_shelves.clear();
-  m_pages.resize(std::min<size_t>(m_pages.size(), 1));
-  m_usedHeight = 0;
+  if (m_pages.size() > 1) m_pages.erase(m_pages.begin() + 1, m_pages.end());
+  for (Page& page : m_pages) page.skyline = Skyline(m_width, m_height);
 }

@@ -3,36 +3,53 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/render/texture.h"
+
+// Where rectangles go on one page. Each takes the lowest place that it fits in along the skyline, the upper edge of
+// what is placed already, which wastes far less of the page than strips of fixed heights when sizes are mixed.
+class Skyline {
+ public:
+  Skyline(int width, int height) : m_height(height), m_spans{{0, width, 0}} {}
+
+  // The bottom left corner for a rectangle of this size, or nothing when the page has no room for it.
+  std::optional<glm::ivec2> Find(int width, int height) const;
+  // Takes the rectangle at a corner that Find gave for its size.
+  void Take(glm::ivec2 corner, int width, int height);
+
+ private:
+  // A piece of the skyline: from x, so wide, at this height. The spans lie side by side from left to right.
+  struct Span {
+    int x;
+    int width;
+    int top;
+  };
+
+  int m_height;
+  std::vector<Span> m_spans;
+};
 
 class Atlas {
  public:
   Atlas(int pageWidth, int pageHeight) : m_width(pageWidth), m_height(pageHeight) {}
 
-  // The bitmap must be smaller than a page.
+  // Throws when the bitmap, with its frame, is larger than a page.
   TextureRegion Add(const Bitmap& bitmap);
-  // Whether Add would do without a further page.
-  bool HasRoomFor(int width, int height);
+  // Whether Add would do without a further page than the first.
+  bool HasRoomFor(int width, int height) const;
   size_t PageCount() const { return m_pages.size(); }
   // Keeps the first page's memory for what comes next.
   void Clear();
 
  private:
-  // A strip of a page, filled from the left.
-  struct Shelf {
-    Texture* page;
-    int bottom;
-    int height;
-    int used;
+  struct Page {
+    std::unique_ptr<Texture> texture;
+    Skyline skyline;
   };
-  Shelf* OpenShelfFor(int width, int height);
-  Shelf& ShelfFor(int width, int height);
 
   int m_width;
   int m_height;
-  int m_usedHeight = 0;
-  std::vector<std::unique_ptr<Texture>> m_pages;
-  std::vector<Shelf> m_shelves;
+  std::vector<Page> m_pages;
 };
