@@ -43,6 +43,42 @@ TEST_F(Assets, DamagedBytesGiveAnErrorThatNamesTheFile) {
   }
 }
 
+// A packed picture of `width` x `height` from its runs: {kind, count, the pixels of a literal run}.
+std::string Packed(uint16_t width, uint16_t height,
+                   const std::vector<std::tuple<int, int, std::vector<uint32_t>>>& runs) {
+  std::string bytes("LKTX", 4);
+  bytes.append(reinterpret_cast<const char*>(&width), 2).append(reinterpret_cast<const char*>(&height), 2);
+  bytes.append(8, '\0');
+  for (const auto& [kind, count, pixels] : runs) {
+    for (unsigned head = count << 2 | kind; head > 0; head >>= 7)
+      bytes += static_cast<char>((head & 0x7F) | (head > 0x7F ? 0x80 : 0));
+    bytes.append(reinterpret_cast<const char*>(pixels.data()), pixels.size() * sizeof(uint32_t));
+  }
+  return bytes;
+}
+
+TEST(Pictures, UnpackTheSameInStripsOfAnyHeight) {
+  // 3 x 5, bottom row first: a literal that runs over a row's end, a repeat to the end of the second row, then rows
+  // that copy the one below, and a repeat that crosses a row.
+  constexpr int kLiteral = 0, kRepeat = 1, kRowBefore = 2;
+  const std::string packed = Packed(
+      3, 5, {{kLiteral, 4, {1, 2, 3, 4}}, {kRepeat, 2, {}}, {kRowBefore, 4, {}}, {kLiteral, 1, {7}}, {kRepeat, 4, {}}});
+  const std::vector<uint32_t> whole{1, 2, 3, 4, 4, 4, 4, 4, 4, 4, 7, 7, 7, 7, 7};
+  const std::shared_ptr<Sprite> sprite = Sprite::Decode(packed, "");
+  for (const int rows : {1, 2, 3, 5}) {
+    std::vector<uint32_t> pixels(whole.size());
+    int next = 0;
+    sprite->Unpack(rows, [&](int y, const Bitmap& strip) {
+      EXPECT_EQ(y, next);
+      EXPECT_EQ(strip.height, std::min(rows, 5 - y));
+      std::copy_n(strip.pixels.begin(), strip.width * strip.height, pixels.begin() + y * 3);
+      next = y + strip.height;
+    });
+    EXPECT_EQ(next, 5) << rows;
+    EXPECT_EQ(pixels, whole) << rows;
+  }
+}
+
 TEST_F(Assets, JsonFaultsNameTheirLine) {
   const auto readAll = [](const std::string& text) {
     for (JsonReader reader(text); reader.Next() != JsonToken::End;) continue;

@@ -109,21 +109,36 @@ const StepKind kSteps[] = {
     {"repeat", Repeat},
 };
 
+bool IsShown(UIFormConst id) {
+  const std::vector<Ref<UIBaseForm>> shown = UIManager::ShownForms();
+  return std::any_of(shown.begin(), shown.end(),
+                     [id](const Ref<UIBaseForm>& form) { return form && form->Id() == id; });
+}
+
 class OpeningWatch {
  public:
   void FrameBegins() { m_frameStart = NowMs(); }
 
   void FrameEnds() {
+    bool cityCameUp = false;
     for (const Ref<UIBaseForm>& form : UIManager::ShownForms()) {
-      // The city comes up behind the loading screen, as part of the start.
-      if (!form || !m_seen.insert(form->Id()).second || form->Id() == UIFormConst::MainUIPanel) continue;
+      if (!form || !m_seen.insert(form->Id()).second) continue;
+      // The city comes up behind the loading screen, as part of the start. The game draws it in that frame, as it draws
+      // every frame, so its first drawing must not fall to a form that the city opens in the next one.
+      if (form->Id() == UIFormConst::MainUIPanel) {
+        cityCameUp = true;
+        continue;
+      }
       m_opening = form->Id();
       m_framesLeft = kOpeningFrames;
       // The frame before may have opened its bundles.
       m_longest = m_lastFrame;
     }
-    if (m_framesLeft > 0) DrawFrame();
-    m_lastFrame = NowMs() - m_frameStart;
+    // A form that is closed while it opens has done opening: what the closing costs is not its opening.
+    if (m_framesLeft > 0 && !IsShown(m_opening)) m_framesLeft = 0;
+    if (m_framesLeft > 0 || cityCameUp) DrawFrame();
+    // Nor is the city's frame the one before such a form's.
+    m_lastFrame = cityCameUp ? 0 : NowMs() - m_frameStart;
     if (m_framesLeft == 0) return;
     --m_framesLeft;
     m_longest = std::max(m_longest, m_lastFrame);

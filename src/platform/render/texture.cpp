@@ -168,24 +168,32 @@ Sprite::~Sprite() { std::erase(Uploaded(), this); }
 void Sprite::Unpack(int rows, const std::function<void(int, const Bitmap&)>& take) const {
   using packed_picture::Run;
   const size_t width = Width(), total = width * Height(), stripSize = width * rows;
-  // The strip is a ring: a run that looks back from its first row finds the last row of the strip before.
+  // The strip is a ring: a run that looks back from its first row finds the last row of the strip before. Runs are
+  // short, so the place in the row and in the strip is carried along rather than divided out for each piece.
   Bitmap strip{Width(), rows, std::vector<uint32_t>(stripSize)};
+  uint32_t* const pixels = strip.pixels.data();
+  size_t column = 0, inStrip = 0;
   ForEachRun(m_packed, width, total, [&](Run kind, size_t at, size_t count, const char* literals) {
     while (count > 0) {
-      const size_t piece = std::min(count, width - at % width);
-      uint32_t* out = &strip.pixels[at % stripSize];
+      const size_t piece = std::min(count, width - column);
+      uint32_t* out = pixels + inStrip;
       if (kind == Run::Literal) {
         std::memcpy(out, std::exchange(literals, literals + piece * sizeof *out), piece * sizeof *out);
       } else if (kind == Run::Repeat) {
-        std::fill_n(out, piece, uint32_t{strip.pixels[(at - 1) % stripSize]});
+        std::fill_n(out, piece, pixels[inStrip > 0 ? inStrip - 1 : stripSize - 1]);
       } else {
-        std::memmove(out, &strip.pixels[(at - width) % stripSize], piece * sizeof *out);
+        std::memmove(out, pixels + (inStrip >= width ? inStrip - width : inStrip + stripSize - width),
+                     piece * sizeof *out);
       }
       count -= piece;
       at += piece;
-      if (at % stripSize != 0 && at != total) continue;
-      strip.height = static_cast<int>((at - 1) % stripSize / width + 1);
+      inStrip += piece;
+      column += piece;
+      if (column == width) column = 0;
+      if (inStrip != stripSize && at != total) continue;
+      strip.height = static_cast<int>((inStrip - 1) / width + 1);
       take(static_cast<int>(at / width) - strip.height, strip);
+      if (inStrip == stripSize) inStrip = 0;
     }
   });
 }

@@ -71,11 +71,11 @@ class Sprite final : public Texture {
   // The engine empties the atlas between frames when it has grown large; the epoch then changes, and regions are void.
   static void TrimAtlas();
   static int AtlasEpoch();
+  // Gives the picture from the bottom up, as take(y, strip) for strips of so many rows; the last may have fewer.
+  void Unpack(int rows, const std::function<void(int, const Bitmap&)>& take) const;
 
  private:
   void Allocate() override;
-  // Gives the picture from the bottom up, as take(y, strip) for strips of so many rows.
-  void Unpack(int rows, const std::function<void(int, const Bitmap&)>& take) const;
 
   std::string m_packed;
   // Set for a large picture, which then holds its packed bytes only until it is on the card.
