@@ -40,7 +40,6 @@ void UIMaskManager::SetMaskWindow(UIBaseForm& popUp, UIFormLucenyType kind) {
     _maskBG->SetColor(Tint(kind, frozen));
   }
   if (kind == UIFormLucenyType::ImPenetrable) m_veil->SetActive(true);
-  m_veil->SetColor(CoversAnotherPopUp(popUp) ? m_stackedVeilColor : m_veilColor);
   if (frozen && !_maskBG_tex) Freeze();
   _maskBG->SetActive(true);
 
@@ -58,14 +57,6 @@ void UIMaskManager::CancelMaskWindow() {
   _normal3d->SetEnabled(true);
   _normal->SetEnabled(true);
   if (std::exchange(_old_effect, false)) SetPostEffect(true);
-}
-
-bool UIMaskManager::CoversAnotherPopUp(const UIBaseForm& popUp) const {
-  for (const Ref<Node>& sibling : popUp.node()->Parent()->Children()) {
-    const Ref<UIBaseForm> form = sibling->Get<UIBaseForm>();
-    if (form && form.Get() != &popUp && form->IsPopUp() && form->IsActive()) return true;
-  }
-  return false;
 }
 
 Color UIMaskManager::Tint(UIFormLucenyType kind, bool frozen) const {

@@ -29,15 +29,14 @@ class UIMaskManager final : public Component {
   Color Tint(UIFormLucenyType kind, bool frozen) const;
   void Freeze();
   void TakeSnapshot();
-  bool CoversAnotherPopUp(const UIBaseForm& popUp) const;
 
   static inline Ref<UIMaskManager> _instance;
 
   WIDGET(RawImage, _maskBG);
   WIDGET(PointerTarget, _goMaskPanel);
-  // On the panel. Behind a dark pop-up it also dims the pop-ups below, which the picture does not cover: lightly over
-  // the full-screen view, which the tint has darkened already, and as deeply as that when it covers another pop-up.
-  WIDGET(Image, m_veil);
+  // On the panel. Behind a dark pop-up it also dims the fixed layer and the pop-ups below, which the picture does not
+  // cover; the layout gives it all of the dark kind's dimming.
+  WIDGET(Node, m_veil);
   WIDGET(Camera, _normal3d);
   WIDGET(Camera, _normal);
   // From clear to dark: what the frozen picture is multiplied by, and what is laid over the live view.
@@ -47,8 +46,6 @@ class UIMaskManager final : public Component {
   PROPERTY(Color, _newColor1, 1, 1, 1, 0);
   PROPERTY(Color, _newColor2, 0.8f, 0.8f, 0.8f, 0.2f);
   PROPERTY(Color, _newColor3, 0.2f, 0.2f, 0.2f, 0.8f);
-  PROPERTY(Color, m_veilColor, 0.09f, 0.06f, 0.2f, 0.44f);
-  PROPERTY(Color, m_stackedVeilColor, 0.09f, 0.06f, 0.2f, 0.72f);
 
   Ref<UIBaseForm> _current;
   std::shared_ptr<RenderTexture> _maskBG_tex;

@@ -77,25 +77,6 @@ TEST_F(Forms, AClickOnTheMaskClosesOnlyAnAutoPopUp) {
   }
 }
 
-// Over the full-screen view the veil adds to the tint; over another pop-up it alone dims that one, so it goes deeper.
-// A pop-up that a full-screen form covers does not count.
-TEST_F(Forms, TheVeilDeepensOnlyOverAVisiblePopUp) {
-  const Ref<Image> veil = m_layers->FindDescendant("m_veil")->Get<Image>();
-  Play("+a");
-  ASSERT_TRUE(veil->node()->IsActiveInScene());
-  const float light = veil->GetColor().a;
-  const std::pair<const char*, bool> steps[] = {{"+b", true}, {"-b", false}, {"+B +c", false}, {"-c -B +b", true}};
-  for (const auto& [step, deep] : steps) {
-    Play(step);
-    ASSERT_TRUE(veil->node()->IsActiveInScene()) << step;
-    if (deep) {
-      EXPECT_GT(veil->GetColor().a, light) << step;
-    } else {
-      EXPECT_EQ(veil->GetColor().a, light) << step;
-    }
-  }
-}
-
 TEST_F(Forms, AFormStaysShownWhenItsArgumentsAreWrong) {
   UIManager::ShowUIForms(Id('A'), {7});
   Pass(0.1f);
