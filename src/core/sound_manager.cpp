@@ -126,8 +126,21 @@ int SoundManager::IdleOrOldestChannel() const {
   return static_cast<int>(std::min_element(m_sfxUseTime.begin(), m_sfxUseTime.end()) - m_sfxUseTime.begin());
 }
 
+// A clip that several fighters ask for in one frame plays once: copies in step would only add up to a louder,
+// clipped version of the same sound.
+int SoundManager::ChannelStartedNow(const std::string& name) const {
+  for (int i = 0; i < m_sfxChannelsNumber; ++i) {
+    const AudioSource& channel = *m_sfxChannel[i];
+    if (channel.clip && channel.clip->name == name && channel.IsPlaying() && m_sfxStartFrame[i] == Clock::Frame()) {
+      return i;
+    }
+  }
+  return kNoChannel;
+}
+
 int SoundManager::PlaySoundEffect(const std::string& name, bool loop, bool speed) {
   if (!GameManager::enableSF()) return kNoChannel;
+  if (const int playing = ChannelStartedNow(name); playing != kNoChannel) return playing;
   int index = IdleChannelHolding(name);
   if (index == kNoChannel) {
     const auto entry = m_myacDic.find(name);
@@ -145,6 +158,7 @@ int SoundManager::PlaySoundEffect(const std::string& name, bool loop, bool speed
   m_sfxChannel[index]->pitch = speed ? Clock::Scale() : 1;
   m_sfxChannel[index]->Play();
   m_sfxUseTime[index] = Clock::GameTime();
+  m_sfxStartFrame[index] = Clock::Frame();
   return index;
 }
 

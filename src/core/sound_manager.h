@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -32,7 +33,8 @@ class SoundManager final : public Component {
   void StopBGM();
   void StopAll(bool withMusic);
 
-  // Gives the channel that plays it. With `speed` the pitch follows the time scale.
+  // Gives the channel that plays it. With `speed` the pitch follows the time scale. Asked again in the same frame, it
+  // gives the same channel.
   int PlaySoundEffect(const std::string& name, bool loop = false, bool speed = false);
   void PlaySoundEffect(const std::string& name, FXSettings settings, bool loop);
   // Up to five at once.
@@ -51,6 +53,7 @@ class SoundManager final : public Component {
   void StepFadeIn();
   void StepFadeOut();
   void ResumeAfterEffects();
+  int ChannelStartedNow(const std::string& name) const;
   int IdleChannelHolding(const std::string& name) const;
   int IdleOrOldestChannel() const;
 
@@ -58,6 +61,8 @@ class SoundManager final : public Component {
   Ref<AudioSource> m_bgmSource;
   std::array<Ref<AudioSource>, m_sfxChannelsNumber> m_sfxChannel;
   std::array<double, m_sfxChannelsNumber> m_sfxUseTime{};
+  // Game time may stand still over several frames, so a frame number tells what started in this one.
+  std::array<int64_t, m_sfxChannelsNumber> m_sfxStartFrame{};
   // The channels whose end resumes the music.
   std::vector<int> m_checkIndex;
 

@@ -2,6 +2,7 @@
 
 #include "core/game_config_data.h"
 #include "core/game_manager.h"
+#include "core/global.h"
 #include "core/global_ui.h"
 #include "core/load_scene.h"
 #include "core/state/player_data.h"
@@ -54,6 +55,8 @@ COMPONENT(TestEntry);
 
 void TestBed::OpenBundles() {
   GameManager::LoadSettings();
+  // There is no channel connector to choose the language, so the test scenes follow the system's as a first run does.
+  Global::GetLanguageSetting();
   ABManager::Init(ABVersionHelper::CheckNewPackage(), kCachedBundles, kBundlesReleasedAtOnce);
   ABVersionHelper::Init();
 }

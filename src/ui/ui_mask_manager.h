@@ -34,7 +34,8 @@ class UIMaskManager final : public Component {
 
   WIDGET(RawImage, _maskBG);
   WIDGET(PointerTarget, _goMaskPanel);
-  // On the panel. Behind a dark pop-up it also dims the pop-ups below, which the picture does not cover.
+  // On the panel. Behind a dark pop-up it also dims the fixed layer and the pop-ups below, which the picture does not
+  // cover; the layout gives it all of the dark kind's dimming.
   WIDGET(Node, m_veil);
   WIDGET(Camera, _normal3d);
   WIDGET(Camera, _normal);

@@ -51,8 +51,17 @@ TEST_F(Sound, AnEffectTakesItsOwnIdleChannelThenAnyIdleOneThenTheOldest) {
   EXPECT_EQ(m_player->PlaySoundEffect("fire"), 1);
   m_player->StopAll(false);
   EXPECT_EQ(m_player->PlaySoundEffect("level_up"), 3);
+  Engine::Step();
   EXPECT_EQ(m_player->PlaySoundEffect("level_up"), 0);
   EXPECT_EQ(m_player->PlaySoundEffect("no such clip"), SoundManager::kNoChannel);
+}
+
+// Five fighters hit in one frame make one sound, not five on top of each other; the next frame's hit is heard again.
+TEST_F(Sound, OneClipAskedForTwiceInAFrameStartsOnce) {
+  for (int fighter = 0; fighter < 5; ++fighter) EXPECT_EQ(m_player->PlaySoundEffect("hit", false, true), 0);
+  EXPECT_EQ(m_player->PlaySoundEffect("fire"), 1);
+  Engine::Step();
+  EXPECT_EQ(m_player->PlaySoundEffect("hit"), 2);
 }
 
 TEST_F(Sound, MusicReturnsOnlyAfterAnEffectThatPromisesIt) {

@@ -61,6 +61,25 @@ TEST_F(Widgets, UpComesBeforeClickAndGoesToThePressedWidget) {
   EXPECT_THAT(Heard(), IsEmpty());
 }
 
+// A pressed button darkens with everything on it, and comes back with the release.
+TEST_F(Widgets, APressedButtonDrawsItsFaceDarker) {
+  Open(R"(<Button id="a" size="100"><Image id="face" size="*"/></Button><EventSystem/>)");
+  const auto face = [] {
+    for (const CanvasItem& item : AllCanvasItems()) {
+      if (item.node->Name() == "face") return item;
+    }
+    return CanvasItem{};
+  };
+  const CanvasItem atRest = face();
+  EventSystem::PointerButton(Center("a"), true);
+  Engine::Step();
+  const CanvasItem pressed = face();
+  EXPECT_LT(pressed.shade, atRest.shade);
+  EventSystem::PointerButton(Center("a"), false);
+  Engine::Step();
+  EXPECT_EQ(face().shade, atRest.shade);
+}
+
 TEST_F(Widgets, HitsFollowSortingClippingAndGroups) {
   Open(R"(<Canvas order="1"><Button id="sorted" size="100"/></Canvas>
           <Button id="plain" size="100"/>

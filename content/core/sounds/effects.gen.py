@@ -2,7 +2,7 @@
 from instruments import bell, burst, harp, horn, metal, pad, thump, whoosh
 from synth import BRASS, REED, echoed, layered, pitch, shaped, tone, wav
 
-QUIET, MEDIUM, LOUD = .35, .55, .75
+QUIET, MEDIUM, LOUD = .42, .5, .55
 
 
 def run(instrument, notes, gap, length=.15):

@@ -91,7 +91,8 @@ void Batcher::AddRun(std::span<const UiQuad> quads, const Graphic& graphic, cons
       const UiVertex& corner = quad.corners[i];
       const float opacity = corner.color.a * alpha;
       corners[i] = {origin + right * corner.position.x + up * corner.position.y, corner.uv,
-                    glm::packUnorm4x8(Vec4(Vec3(corner.color.ToVec4()) * opacity, graphic.additive ? 0 : opacity))};
+                    glm::packUnorm4x8(
+                        Vec4(Vec3(corner.color.ToVec4()) * (opacity * item.shade), graphic.additive ? 0 : opacity))};
     }
     const float snap = quad.snaps && right.y == 0 ? std::round(corners[0].position.y) - corners[0].position.y : 0;
     for (Vertex& corner : corners) corner.position.y += snap;

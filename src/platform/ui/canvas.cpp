@@ -39,7 +39,9 @@ bool ApplyComponents(const Node& node, CanvasItem& item) {
       item.interactable &= group.interactable;
       item.blocksPointer &= group.blocksPointer;
     } else if (role == PointerTarget::kRole) {
-      item.grey |= static_cast<const PointerTarget&>(*component).DrawnGrey();
+      const auto& target = static_cast<const PointerTarget&>(*component);
+      item.grey |= target.DrawnGrey();
+      item.shade *= target.DrawnShade();
     }
   }
   return matters;

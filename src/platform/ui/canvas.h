@@ -73,6 +73,8 @@ struct CanvasItem {
   // The screen pixels of one canvas unit.
   float pixelScale = 1;
   float alpha = 1;
+  // Multiplies the colours but not the opacity.
+  float shade = 1;
   int order = 0;
   bool grey = false;
   bool interactable = true;

@@ -6,7 +6,7 @@
 #include "platform/ui/pointer.h"
 #include "platform/ui/text.h"
 
-// Dips while it is pressed.
+// Dips and darkens a little while it is pressed.
 class Button : public PointerTarget {
  public:
   Button();
@@ -16,6 +16,7 @@ class Button : public PointerTarget {
 
   bool TakesPress() const override { return true; }
   float DrawnScale() const override { return m_pressed ? pressScale : 1; }
+  float DrawnShade() const override { return m_pressed ? pressShade : 1; }
   bool DrawnGrey() const override { return !IsInteractable(); }
 
  protected:
@@ -23,6 +24,7 @@ class Button : public PointerTarget {
 
  private:
   PROPERTY(float, pressScale, 0.94f);
+  PROPERTY(float, pressShade, 0.82f);
   bool m_pressed = false;
 };
 

@@ -39,6 +39,8 @@ class PointerTarget : public Component {
   virtual bool TakesDrag(Vec2 /*direction*/) const { return onBeginDrag || onDrag || onEndDrag; }
   // How it is drawn, without touching the node's own scale and colour.
   virtual float DrawnScale() const { return 1; }
+  // What its colours and those of its children are multiplied by.
+  virtual float DrawnShade() const { return 1; }
   virtual bool DrawnGrey() const { return false; }
   // While it has the focus. A key is named as in Input; `control` says whether Ctrl is held.
   virtual void OnKey(std::string_view /*key*/, bool /*control*/) {}
