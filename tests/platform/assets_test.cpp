@@ -145,6 +145,15 @@ TEST(Host, StoresSurviveARestartAndDamage) {
   EXPECT_EQ(ProtectedStore::Get("pwd"), "secret");
   EXPECT_EQ(fs::status(folder / "credentials.json").permissions(), fs::perms::owner_read | fs::perms::owner_write);
 
+  // Nothing is left for the quit to write: a crash right after a change keeps it.
+  SettingsStore::SetInt("lang", 3);
+  SettingsStore::SetString("42_climbTowerTeam", "7!9");
+  SettingsStore::Remove("name");
+  SettingsStore::Forget();
+  EXPECT_EQ(SettingsStore::GetInt("lang"), 3);
+  EXPECT_EQ(SettingsStore::GetString("42_climbTowerTeam"), "7!9");
+  EXPECT_FALSE(SettingsStore::Has("name"));
+
   ASSERT_TRUE(Files::Write(folder / "settings.json", "{\"name\": [\xff"));
   SettingsStore::Forget();
   EXPECT_EQ(SettingsStore::GetInt("name", 7), 7);

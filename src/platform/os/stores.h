@@ -3,7 +3,7 @@
 
 #include <string>
 
-// Plain settings. Changes are written by Save, and when the client quits.
+// Plain settings. Each change is written at once, so that a crash loses none; Save retries a write that failed.
 namespace SettingsStore {
 
 bool Has(const std::string& key);
@@ -21,9 +21,9 @@ void Forget();
 // Credentials: one entry in the desktop's keyring or, without a keyring, a file that only the owner can read.
 namespace ProtectedStore {
 
-// Empty when nothing is stored.
+// Empty when nothing is stored, or when the keyring holds the login but is locked or out of reach.
 std::string Get(const std::string& key);
-// Stored at once.
+// Stored at once; kept in memory only while the keyring holds a login that it will not give, which it would hide.
 void Set(const std::string& key, const std::string& value);
 // Keeps away from the keyring, for runs whose data folder is thrown away.
 void UseFileOnly();
