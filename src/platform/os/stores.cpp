@@ -94,11 +94,17 @@ std::string SettingsStore::GetString(const std::string& key, const std::string& 
 void SettingsStore::SetInt(const std::string& key, int value) { SetString(key, std::to_string(value)); }
 
 void SettingsStore::SetString(const std::string& key, const std::string& value) {
-  Settings()[key] = value;
+  const auto [entry, isNew] = Settings().try_emplace(key, value);
+  if (!isNew && entry->second == value) return;
+  entry->second = value;
   g_settingsChanged = true;
+  Save();
 }
 
-void SettingsStore::Remove(const std::string& key) { g_settingsChanged |= Settings().erase(key) > 0; }
+void SettingsStore::Remove(const std::string& key) {
+  g_settingsChanged |= Settings().erase(key) > 0;
+  Save();
+}
 
 void SettingsStore::Save() {
   if (!g_settingsChanged) return;

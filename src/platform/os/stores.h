@@ -21,9 +21,9 @@ void Forget();
 // Credentials: one entry in the desktop's keyring or, without a keyring, a file that only the owner can read.
 namespace ProtectedStore {
 
-// Empty when nothing is stored, or when the keyring holds the login but is locked or out of reach.
+// Empty when nothing is stored.
 std::string Get(const std::string& key);
-// Stored at once; kept in memory only while the keyring holds a login that it will not give, which it would hide.
+// Stored at once.
 void Set(const std::string& key, const std::string& value);
 // Keeps away from the keyring, for runs whose data folder is thrown away.
 void UseFileOnly();
