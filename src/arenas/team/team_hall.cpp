@@ -122,7 +122,12 @@ class UI_Team3v3HallPanel final : public UIBaseForm {
 
   void RankingArrived() {
     ShowRanking(this, mItemsRoot);
-    if (mIsFromChat && HasHero(Arena().mDefFormationGids) && !IsQueued()) OpenTeamForms();
+    // A chat link leads on to the team forms once. Rankings also follow every change to the team, and a second lead
+    // could ask for the own team's form while the creation's reply is still opening it.
+    if (mIsFromChat && HasHero(Arena().mDefFormationGids) && !IsQueued()) {
+      mIsFromChat = false;
+      OpenTeamForms();
+    }
   }
 
   // The team's values outlast the team itself.
