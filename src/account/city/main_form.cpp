@@ -1,4 +1,6 @@
 // The city, from which every feature is reached.
+#include <limits>
+
 #include "account/city/red_points.h"
 #include "core/game_config_data.h"
 #include "core/game_manager.h"
@@ -61,7 +63,9 @@ class UI_Main final : public UIBaseForm {
   void OnReconnect() override {
     RedrawAll();
     const int step = Player().m_guideId;
-    Tutorial::Trigger(step == kFirstTutorialStep ? step : step + 1);
+    // The step is the server's number: the largest one has no step after it.
+    const bool last = step == std::numeric_limits<int>::max();
+    Tutorial::Trigger(step == kFirstTutorialStep || last ? step : step + 1);
   }
 
   void Opens(const Ref<Button>& button, UIFormConst form, Args args = {}) {
