@@ -44,7 +44,8 @@ class PackTest(unittest.TestCase):
         shutil.rmtree(self.folder / "cache")
         self.assertEqual(first, self.packed())
         self.write({"lib/size.py": "SIZE = 22\n"})
-        self.assertEqual({name for name, data in self.packed().items() if data != first[name]}, {"skill", "ab", "qzvVer"})
+        changed = {name for name, data in self.packed().items() if data != first[name]}
+        self.assertEqual(changed, {"skill", "ab", "qzvVer"})
 
     def test_faults_name_their_file_and_line(self):
         for name, text in [

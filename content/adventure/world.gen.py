@@ -75,7 +75,8 @@ def sea(outline):
     """Deep water, with shallows and surf around the land."""
     shallows = "".join(line(outline, "#4f9ad0", width, .16) for width in (170, 120, 76))
     return (fill(rect(0, 0, WIDTH, HEIGHT), fade(SEA, "#2a4a8e", "#2a4a8e", SEA))
-            + ripples((0, 40, WIDTH, HEIGHT - 80), CYAN, 260) + at(0, 22, 1, shallows, line(outline, "#cfeeff", 22, .5)))
+            + ripples((0, 40, WIDTH, HEIGHT - 80), CYAN, 260)
+            + at(0, 22, 1, shallows, line(outline, "#cfeeff", 22, .5)))
 
 
 def land(outline, lands):

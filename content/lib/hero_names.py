@@ -55,9 +55,11 @@ NAMES = {key: Phrase(roster.BY_KEY[key].name, *names) for key, names in _TRANSLA
 _HEROES_OF = {
     roster.HUMAN: Phrase("{0} swore to keep the city's lanterns lit.", "{0}立誓守护城中灯火。", "{0}立誓守護城中燈火。",
                          "{0} thề giữ cho đèn trong thành luôn sáng."),
-    roster.UNDEAD: Phrase("{0} followed a lantern back from the grave.", "{0}循着灯火自墓中归来。", "{0}循著燈火自墓中歸來。",
+    roster.UNDEAD: Phrase("{0} followed a lantern back from the grave.", "{0}循着灯火自墓中归来。",
+                          "{0}循著燈火自墓中歸來。",
                           "{0} theo ánh đèn trở về từ nấm mồ."),
-    roster.MACHINE: Phrase("{0} runs on a spark of the first lantern.", "{0}靠初灯的一点火花运转。", "{0}靠初燈的一點火花運轉。",
+    roster.MACHINE: Phrase("{0} runs on a spark of the first lantern.", "{0}靠初灯的一点火花运转。",
+                           "{0}靠初燈的一點火花運轉。",
                            "{0} vận hành nhờ tia lửa của ngọn đèn đầu tiên."),
     roster.BEAST: Phrase("{0} left the wildwood when the dusk would not end.", "暮色不散，{0}走出了荒林。",
                          "暮色不散，{0}走出了荒林。", "{0} rời rừng hoang khi hoàng hôn không chịu tắt."),

@@ -19,16 +19,20 @@ _TARGETS = {
 _HITS = Phrase("Hits {0} for {1}% of Attack.", "对{0}造成{1}%攻击的伤害。", "對{0}造成{1}%攻擊的傷害。",
                "Gây sát thương bằng {1}% Tấn công lên {0}.")
 _INFLICTS = Phrase("Inflicts {0}.", "附加{0}。", "附加{0}。", "Gây {0}.")
-_MAY_INFLICT = Phrase("{1}% chance to inflict {0}.", "有{1}%几率附加{0}。", "有{1}%機率附加{0}。", "Có {1}% cơ hội gây {0}.")
+_MAY_INFLICT = Phrase("{1}% chance to inflict {0}.", "有{1}%几率附加{0}。", "有{1}%機率附加{0}。",
+                      "Có {1}% cơ hội gây {0}.")
 _BOOSTS_SELF = Phrase("Gains {0}.", "自身获得{0}。", "自身獲得{0}。", "Bản thân nhận {0}.")
 _BOOSTS_TEAM = Phrase("Grants the team {0}.", "全体队友获得{0}。", "全體隊友獲得{0}。", "Cả đội nhận {0}.")
-_STEALS = Phrase("Steals {0} of the target's {1}.", "偷取目标{0}的{1}。", "偷取目標{0}的{1}。", "Cướp {0} {1} của mục tiêu.")
+_STEALS = Phrase("Steals {0} of the target's {1}.", "偷取目标{0}的{1}。", "偷取目標{0}的{1}。",
+                 "Cướp {0} {1} của mục tiêu.")
 _SHARES = {
     skills.HEAL_TEAM: Phrase("Heals the team for {0}% of Attack.", "为全体队友恢复{0}%攻击的生命。",
                              "為全體隊友恢復{0}%攻擊的生命。", "Hồi máu cho cả đội bằng {0}% Tấn công."),
-    skills.DRAIN: Phrase("Recovers {0}% of the damage as Health.", "将{0}%的伤害转化为生命。", "將{0}%的傷害轉化為生命。",
+    skills.DRAIN: Phrase("Recovers {0}% of the damage as Health.", "将{0}%的伤害转化为生命。",
+                         "將{0}%的傷害轉化為生命。",
                          "Hồi máu bằng {0}% sát thương gây ra."),
-    skills.REVIVE: Phrase("Revives a fallen ally with {0}% Health.", "以{0}%生命复活一名队友。", "以{0}%生命復活一名隊友。",
+    skills.REVIVE: Phrase("Revives a fallen ally with {0}% Health.", "以{0}%生命复活一名队友。",
+                          "以{0}%生命復活一名隊友。",
                           "Hồi sinh một đồng đội với {0}% Máu."),
 }
 _RAISES = Phrase("Passive: raises {0} by {1}.", "被动：{0}提高{1}。", "被動：{0}提高{1}。", "Bị động: tăng {1} {0}.")

@@ -53,6 +53,8 @@ bool UIManager::isUIActive(UIFormConst form) {
   return loaded && loaded->IsActive();
 }
 
+bool UIManager::isUILoading(UIFormConst form) { return _instance && _instance->m_awaited.contains(form); }
+
 Ref<UIBaseForm> UIManager::LoadedForm(UIFormConst form) { return _instance ? _instance->Find(form) : nullptr; }
 
 std::vector<Ref<UIBaseForm>> UIManager::ShownForms() {

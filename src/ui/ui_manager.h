@@ -35,6 +35,9 @@ class UIManager final : public Component {
   static bool isUIActive(UIFormConst form);
   // Empty when it is not loaded.
   static Ref<UIBaseForm> LoadedForm(UIFormConst form);
+  // Whether a show waits for the form's template. Another show meanwhile is refused with an error, so that code which
+  // may run more than once for one opening asks first.
+  static bool isUILoading(UIFormConst form);
   // Bottom first.
   static std::vector<Ref<UIBaseForm>> ShownForms();
 

@@ -42,6 +42,14 @@ TEST(WorldMap, ScrollsToTheHookOnlyInItsDifficulty) {
   EXPECT_FLOAT_EQ(WorldMapScroll(At(3, 28), 2), 0);
 }
 
+TEST(WorldMap, AHookBeyondTheLastDifficultyShowsTheLastOneOpen) {
+  EXPECT_EQ(ShownDifficulty(At(2, 11)), 2);
+  EXPECT_EQ(ShownDifficulty(At(3, 28)), 3);
+  EXPECT_EQ(ShownDifficulty(At(4, 29)), 3);
+  EXPECT_EQ(Survey(At(4, 29), 3, 10), "oooooooooo");
+  EXPECT_FLOAT_EQ(WorldMapScroll(At(4, 29), 3), 0);
+}
+
 TEST(CampBonus, NeedsSixHeroesInExactlyTheNamedCamps) {
   GroupAddData bonus;
   bonus.Group = {2, 2, 2, 0, 0, 0};

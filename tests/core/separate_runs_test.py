@@ -28,6 +28,12 @@ tap m_Setting
 text m_PlayerName "Rowan"
 shown mMusicForbid
 """
+# The keyring's login cannot be read, so another player plays.
+IS_ANOTHER_PLAYER = """
+enter
+tap m_Setting
+text m_PlayerName "Lampwright"
+"""
 IS_A_STRANGER = """
 enter
 tap m_Setting
@@ -46,18 +52,19 @@ class SeparateRunsTest(unittest.TestCase):
         port = int(standin.stdout.readline().rsplit(":", 1)[1])
         (self.folder / "config.json").write_text(json.dumps({"ip": "127.0.0.1", "port": port}))
 
-    def play(self, data, steps):
-        """One process, whose keyring is libsecret's file backend."""
+    def play(self, data, steps, keyring=None):
+        """One process, whose keyring is libsecret's file backend. A folder in place of that file puts the keyring out
+        of reach."""
         (self.folder / "run.journey").write_text(steps)
-        keyring = {
+        backend = {
             "SECRET_BACKEND": "file",
-            "SECRET_FILE_TEST_PATH": str(self.keyring),
+            "SECRET_FILE_TEST_PATH": str(keyring or self.keyring),
             "SECRET_FILE_TEST_PASSWORD": "test",
             # That backend leaks a string at each store, in any program. The other sanitizer checks stay on.
             "ASAN_OPTIONS": "detect_leaks=0",
         }
         command = [PROGRAMS / "journey", "--config", "config.json", "--data", data, "--shots", "shots", "run.journey"]
-        subprocess.run(command, cwd=self.folder, env=os.environ | keyring, check=True)
+        subprocess.run(command, cwd=self.folder, env=os.environ | backend, check=True)
 
     def test_each_data_folder_keeps_its_own_login_in_the_keyring(self):
         self.play("first", RENAME_AND_MUTE)
@@ -66,6 +73,17 @@ class SeparateRunsTest(unittest.TestCase):
         self.assertTrue(self.keyring.exists())
         self.assertEqual(list(self.folder.glob("*/credentials.json")), [])
         self.assertFalse({"acc", "pwd"} & json.loads((self.folder / "first/settings.json").read_text()).keys())
+
+    def test_a_keyring_out_of_reach_keeps_the_login_that_it_holds(self):
+        self.play("data", RENAME_AND_MUTE)
+        self.play("data", IS_ANOTHER_PLAYER, keyring=self.folder)
+        self.assertEqual(list(self.folder.glob("*/credentials.json")), [])
+        self.play("data", IS_REMEMBERED)
+
+    def test_without_a_keyring_the_login_is_kept_in_a_file(self):
+        self.play("data", RENAME_AND_MUTE, keyring=self.folder)
+        self.assertEqual(list(self.folder.glob("*/credentials.json")), [self.folder / "data/credentials.json"])
+        self.play("data", IS_REMEMBERED, keyring=self.folder)
 
     def test_damaged_files_do_not_stop_the_start(self):
         data = self.folder / "data"

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/state/player_data.h"
 #include "heroes/bag/attribute_columns.h"
+#include "heroes/fusion/fusion_form.h"
 #include "heroes/pets/pet_rules.h"
 #include "resources/rows/item_rows.h"
 
@@ -30,6 +32,28 @@ TEST(PetAttributes, SumByKindAndSkipWhatIsNotLearned) {
   ASSERT_EQ(sums.size(), 1u);
   EXPECT_EQ(sums[0].ArtAttr, kAttack);
   EXPECT_EQ(sums[0].ArtAttrNum, 45);
+}
+
+// A row that asks for no chips or no materials makes nothing, and lights no red point.
+TEST(Making, CountsWholePiecesAndNoneOfARowWithoutANeed) {
+  const struct {
+    int need;
+    int64_t owned;
+    int64_t made;
+  } cases[] = {{3, 7, 2}, {3, 2, 0}, {3, 3, 1}, {3, -4, 0}, {0, 7, 0}, {0, 0, 0}};
+  for (const auto& [need, owned, made] : cases) {
+    SCOPED_TRACE(testing::Message() << need << " " << owned);
+    ItemData row;
+    row.Number = need;
+    PlayerData player;
+    player.m_BagItems[BagItemType::Chip].push_back(std::make_shared<S_Item>(S_Item{.m_num = owned, .m_data = &row}));
+    EXPECT_EQ(player.m_BagItems[BagItemType::Chip][0]->ChipMixNum(), made);
+    EXPECT_EQ(player.IsChipShowRedPoint(), made > 0);
+
+    EquipData recipe;
+    recipe.NeedNum2 = need;
+    EXPECT_EQ(MaxFusionTargetNum(recipe, owned), made);
+  }
 }
 
 TEST(AttributeColumns, StayAlignedForASuitWithTooFewBonuses) {

@@ -87,7 +87,10 @@ TEST_F(Forms, AFormStaysShownWhenItsArgumentsAreWrong) {
 TEST_F(Forms, OverlappingShowsLoadEachFormOnce) {
   for (const char letter : {'a', 'u', 'a'}) UIManager::ShowUIForms(Id(letter));
   EXPECT_TRUE(EventSystem::IsLocked());
+  EXPECT_TRUE(UIManager::isUILoading(Id('a')));
+  EXPECT_FALSE(UIManager::isUILoading(Id('b')));
   Pass(0.2f);
+  EXPECT_FALSE(UIManager::isUILoading(Id('a')));
   EXPECT_EQ(ProbeForm::created, 2);
   EXPECT_THAT(errors, testing::ElementsAre(testing::StartsWith("请勿重复加载界面 ")));
 }

@@ -14,7 +14,8 @@ from phrase import Phrase, tsv
 _AURA = Phrase("Every hero of the team gains {1} {0}.", "全队英雄的{0}提高{1}。", "全隊英雄的{0}提高{1}。",
                "Mỗi anh hùng trong đội tăng {1} {0}.")
 _CHIP = Phrase("{0} Chip", "{0}碎片", "{0}碎片", "Mảnh {0}")
-_COLLECT = Phrase("Collect enough of them to get: {0}.", "集齐后可获得：{0}。", "集齊後可獲得：{0}。", "Gom đủ để nhận: {0}.")
+_COLLECT = Phrase("Collect enough of them to get: {0}.", "集齐后可获得：{0}。", "集齊後可獲得：{0}。",
+                  "Gom đủ để nhận: {0}.")
 _STAR_HERO = Phrase("{0}-Star Hero", "{0}星英雄", "{0}星英雄", "Anh Hùng {0} Sao")
 _STARRED = Phrase("{0}-Star {1}", "{0}星{1}", "{0}星{1}", "{1} {0} Sao")
 _AT_RANDOM = Phrase("a random {0}", "随机{0}", "隨機{0}", "{0} ngẫu nhiên")
@@ -23,14 +24,16 @@ _ARTIFACT_GRADES = {items.PURPLE: Phrase("Lesser Artifact", "次级神器", "次
 _SUIT = Phrase("{0} Set", "{0}套装", "{0}套裝", "Bộ {0}")
 _WORN = Phrase("Equipment that raises a hero's {0}.", "可提高英雄{0}的装备。", "可提高英雄{0}的裝備。",
                "Trang bị tăng {0} cho anh hùng.")
-_RELIC = Phrase("An artifact that is strongest with the {0} camp.", "由{0}英雄佩戴时最强的神器。", "由{0}英雄佩戴時最強的神器。",
+_RELIC = Phrase("An artifact that is strongest with the {0} camp.", "由{0}英雄佩戴时最强的神器。",
+                "由{0}英雄佩戴時最強的神器。",
                 "Thần khí mạnh nhất khi thuộc về phe {0}.")
 _BONUS_HEADING = Phrase("The whole team gains:", "全队获得：", "全隊獲得：", "Cả đội nhận:")
 _BONUS_CONDITIONS = {
     1: Phrase("Field six {0} heroes.", "上阵六名{0}英雄。", "上陣六名{0}英雄。", "Ra trận sáu anh hùng {0}."),
     2: Phrase("Field three {0} and three {1} heroes.", "上阵{0}与{1}英雄各三名。", "上陣{0}與{1}英雄各三名。",
               "Ra trận ba anh hùng {0} và ba {1}."),
-    3: Phrase("Field two {0}, two {1} and two {2} heroes.", "上阵{0}、{1}与{2}英雄各两名。", "上陣{0}、{1}與{2}英雄各兩名。",
+    3: Phrase("Field two {0}, two {1} and two {2} heroes.", "上阵{0}、{1}与{2}英雄各两名。",
+              "上陣{0}、{1}與{2}英雄各兩名。",
               "Ra trận hai anh hùng {0}, hai {1} và hai {2}."),
     6: Phrase("Field one hero of every camp.", "每个阵营各上阵一名英雄。", "每個陣營各上陣一名英雄。",
               "Ra trận mỗi phe một anh hùng."),

@@ -12,7 +12,8 @@ LINES = [GIFT, ACHIEVEMENT, HERO_BAG, GOLD_BONUS, IDLE_BONUS, PUB_TASKS, SPEED, 
 
 
 def _gift(level):
-    gift = [(items.HEROIC_SCROLL, level), (items.GRADE_STONE, 100 * level), (items.star_chip(4 if level < 4 else 5), 50)]
+    gift = [(items.HEROIC_SCROLL, level), (items.GRADE_STONE, 100 * level),
+            (items.star_chip(4 if level < 4 else 5), 50)]
     if level >= 6:
         gift.append((items.RELIC_CHEST, level - 5))
     return [{"VipRewards": item, "Num": count} for item, count in gift]

@@ -115,8 +115,6 @@ COMPONENT(UI_WorldMapDiffBtn);
 // The difficulty buttons as a group.
 class UI_WorldMapDiffBtnControl final : public Component {
  public:
-  static constexpr int MaxDiff = GameConfigData::ChapterNodeNumArry.size();
-
   void SetBtns(int selected) {
     for (const auto& button : mBtns) button->SetBtnState(selected);
   }
@@ -132,7 +130,7 @@ COMPONENT(UI_WorldMapDiffBtnControl);
 class UI_WorldChapterNodeWin final : public Component {
  public:
   void OpenWin() {
-    ClickDiffBtn(std::min(Progress().HookDiff, UI_WorldMapDiffBtnControl::MaxDiff));
+    ClickDiffBtn(ShownDifficulty(Progress()));
     mDiffControl->SetParticles();
   }
 
@@ -194,6 +192,11 @@ bool IsChapterReached(const S_LevelNode& progress, int difficulty, int position)
 ChapterCloud CloudOver(const S_LevelNode& progress, int difficulty, int position) {
   if (position == 1 || IsChapterReached(progress, difficulty, position)) return ChapterCloud::None;
   return position > SightFrom(progress.LastMapId) ? ChapterCloud::Thick : ChapterCloud::Thin;
+}
+
+int ShownDifficulty(const S_LevelNode& progress) {
+  constexpr int kLastDifficulty = GameConfigData::ChapterNodeNumArry.size();
+  return std::min(progress.HookDiff, kLastDifficulty);
 }
 
 float WorldMapScroll(const S_LevelNode& progress, int difficulty) {

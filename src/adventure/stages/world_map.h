@@ -10,5 +10,7 @@ enum class ChapterCloud { None, Thin, Thick };
 bool IsChapterReached(const S_LevelNode& progress, int difficulty, int position);
 // The cloud over it: thin just ahead of the player, thick further on.
 ChapterCloud CloudOver(const S_LevelNode& progress, int difficulty, int position);
+// The difficulty that the map opens on: the hook's, or the last one for a hook beyond it.
+int ShownDifficulty(const S_LevelNode& progress);
 // How far the map of a difficulty is scrolled when it is shown, from 0 to 1.
 float WorldMapScroll(const S_LevelNode& progress, int difficulty);

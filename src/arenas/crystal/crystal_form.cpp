@@ -102,7 +102,8 @@ class UI_CrystalMainWin final : public Component {
     ShowPower();
     ShowTickets();
     NetGameManager::sendmsg(GAME_MSG_ID_ARENARANKINGLIST);
-    if (IsFormationEmpty) OpenDefence();
+    // A new entry brings the standing, and the reconnected form asks for it as well.
+    if (IsFormationEmpty && !UIManager::isUILoading(UIFormConst::Formation)) OpenDefence();
   }
 
   void ShowRanking() {

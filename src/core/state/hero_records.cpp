@@ -1,7 +1,10 @@
 #include "core/state/hero_records.h"
 
+#include <algorithm>
+
 #include "core/state/hero_rules.h"
 #include "resources/rows/hero_rows.h"
+#include "resources/rows/item_rows.h"
 
 int S_Role::mRoleGradeMax() const { return m_heroData->MaxAdvLevel; }
 
@@ -22,3 +25,5 @@ int S_Role::WornItem(enumWearEquipPosType slot) const {
   const auto found = m_equipDic.find(slot);
   return found == m_equipDic.end() ? 0 : found->second;
 }
+
+int64_t S_Item::ChipMixNum() const { return m_data->Number > 0 ? std::max<int64_t>(m_num, 0) / m_data->Number : 0; }

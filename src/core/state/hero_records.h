@@ -47,6 +47,9 @@ struct S_Item {
   int64_t m_num = 0;
   const ItemData* m_data = nullptr;
   const EquipData* m_equipData = nullptr;  // equipment and artifacts only
+
+  // How many heroes or artifacts a stack of chips makes; none when the row asks for no chips.
+  int64_t ChipMixNum() const;
 };
 
 using ItemPtr = std::shared_ptr<S_Item>;

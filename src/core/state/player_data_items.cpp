@@ -125,7 +125,6 @@ ItemPtr PlayerData::GetItemByBagTypeWithIndex(BagItemType bag, int index, ItemQu
 }
 
 bool PlayerData::IsChipShowRedPoint() const {
-  return std::ranges::any_of(m_BagItems.at(BagItemType::Chip), [](const ItemPtr& chip) {
-    return chip->m_data->Number > 0 && chip->m_num >= chip->m_data->Number;
-  });
+  return std::ranges::any_of(m_BagItems.at(BagItemType::Chip),
+                             [](const ItemPtr& chip) { return chip->ChipMixNum() > 0; });
 }

@@ -29,9 +29,6 @@ constexpr BagTab kTabs[] = {{BagItemType::Equip, true, 5055},
                             {BagItemType::Chip, false, 5057},
                             {BagItemType::Artifact, true, 5058}};
 
-// How many heroes or artifacts a stack of chips makes.
-int64_t ChipMixNum(const S_Item& chips) { return chips.m_data->Number > 0 ? chips.m_num / chips.m_data->Number : 0; }
-
 std::string ColouredName(const ItemData& item) { return QualityName(item.Name, item.Quality); }
 
 // The panel beside the grid, without its button.
@@ -173,7 +170,7 @@ class UI_BagPanel final : public UIBaseForm {
     mCurItemTabId = itemId;
     mItemSelectedObj->Show(*item);
     if (row.Type == BagItemType::Chip) {
-      Offer(kComposeText, ChipMixNum(*item) > 0, &UI_BagPanel::Compose);
+      Offer(kComposeText, item->ChipMixNum() > 0, &UI_BagPanel::Compose);
     } else if (row.ClassID == kPackClass || row.ClassID == kChestClass) {
       Offer(kUseText, true, &UI_BagPanel::Use);
     } else {
@@ -199,7 +196,7 @@ class UI_BagPanel final : public UIBaseForm {
   void Compose(const S_Item& chips) {
     const bool makesHeroes = chips.m_data->ClassID == ToInt(ItemClassType::HeroFragment);
     const GAME_MSG_ID request = makesHeroes ? GAME_MSG_ID_FRAGMENTTOHERO : GAME_MSG_ID_COMPOSE_ARTIFACT;
-    if (ChipMixNum(chips) > 1) return AskHowMany(chips, kComposeText, request);
+    if (chips.ChipMixNum() > 1) return AskHowMany(chips, kComposeText, request);
     Send(request, chips.m_tableId, 1);
   }
 

@@ -13,9 +13,8 @@ namespace {
 constexpr int kNotEnoughGold = 51;
 constexpr int kHelpText = 9509;
 
-// How many pieces the player's materials make, whatever the gold.
 int64_t MaxFusionTargetNum(const EquipData& recipe) {
-  return recipe.NeedNum2 > 0 ? std::max<int64_t>(Player().GetItemCount(recipe.NowID), 0) / recipe.NeedNum2 : 0;
+  return MaxFusionTargetNum(recipe, Player().GetItemCount(recipe.NowID));
 }
 
 // A piece in the list, with a red point while the player can make one.
@@ -178,3 +177,7 @@ class UI_FusionEquipmentPanel final : public UIBaseForm {
 COMPONENT(UI_FusionEquipmentPanel);
 
 }  // namespace
+
+int64_t MaxFusionTargetNum(const EquipData& recipe, int64_t owned) {
+  return recipe.NeedNum2 > 0 ? std::max<int64_t>(owned, 0) / recipe.NeedNum2 : 0;
+}

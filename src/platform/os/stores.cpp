@@ -20,12 +20,21 @@ std::optional<Values> g_settings;
 std::optional<Values> g_secrets;
 bool g_settingsChanged = false;
 bool g_useKeyring = true;
+// The keyring holds this folder's login but will not give it: a login stored now would take its place.
+bool g_keyringWithheld = false;
 
 const SecretSchema kSchema = {
     "org.lanternkeep.Login", SECRET_SCHEMA_NONE, {{"folder", SECRET_SCHEMA_ATTRIBUTE_STRING}}};
 
 Files::Path SettingsFile() { return Host::DataFolder() / "settings.json"; }
 Files::Path SecretsFile() { return Host::DataFolder() / "credentials.json"; }
+// Empty, and holds nothing secret. It tells a keyring that cannot be reached from a desktop that has none.
+Files::Path KeyringMarker() { return Host::DataFolder() / "keyring-login"; }
+
+void MarkLoginInKeyring() {
+  if (!Files::Exists(KeyringMarker()) && !Files::Write(KeyringMarker(), ""))
+    Log::Warning("Cannot write {}", KeyringMarker().string());
+}
 
 Values Decode(const std::optional<std::string>& text, const char* what) {
   Values values;
@@ -56,14 +65,40 @@ Values& Settings() {
   return *g_settings;
 }
 
+// Whether the keyring has an entry for this folder, locked or not.
+bool KeyringHasEntry() {
+  GList* found = secret_password_search_sync(&kSchema, SECRET_SEARCH_NONE, nullptr, nullptr, "folder",
+                                             Host::DataFolder().c_str(), nullptr);
+  g_list_free_full(found, g_object_unref);
+  return found != nullptr;
+}
+
+// A locked keyring gives nothing, and one out of reach an error: either alone would look like a first run, after which
+// a new guest account would be stored over the player's own.
 std::optional<std::string> ReadKeyring() {
   if (!g_useKeyring) return std::nullopt;
-  gchar* secret =
-      secret_password_lookup_sync(&kSchema, nullptr, nullptr, "folder", Host::DataFolder().c_str(), nullptr);
-  if (!secret) return std::nullopt;
-  const std::string text = secret;
-  secret_password_free(secret);
-  return text;
+  GError* error = nullptr;
+  gchar* secret = secret_password_lookup_sync(&kSchema, nullptr, &error, "folder", Host::DataFolder().c_str(), nullptr);
+  if (secret) {
+    const std::string text = secret;
+    secret_password_free(secret);
+    MarkLoginInKeyring();
+    return text;
+  }
+  if (error) {
+    Log::Warning("The keyring cannot be reached: {}", error->message);
+    g_error_free(error);
+    g_keyringWithheld = Files::Exists(KeyringMarker());
+  } else {
+    g_keyringWithheld = KeyringHasEntry();
+  }
+  if (g_keyringWithheld) {
+    Log::Warning(
+        "The keyring holds the login but will not give it, so no other is stored. Unlock the keyring or, where "
+        "there is none any more, delete {}",
+        KeyringMarker().string());
+  }
+  return std::nullopt;
 }
 
 bool WriteKeyring(const std::string& text) {
@@ -122,9 +157,11 @@ std::string ProtectedStore::Get(const std::string& key) { return Secrets().conta
 void ProtectedStore::Set(const std::string& key, const std::string& value) {
   if (Get(key) == value) return;
   Secrets()[key] = value;
+  if (g_keyringWithheld) return;
   const std::string text = Encode(Secrets());
   if (WriteKeyring(text)) {
     Files::Delete(SecretsFile());
+    MarkLoginInKeyring();
   } else if (!Files::Write(SecretsFile(), text)) {
     Log::Error("Cannot store the login in the keyring or in {}", SecretsFile().string());
   }
@@ -132,4 +169,7 @@ void ProtectedStore::Set(const std::string& key, const std::string& value) {
 
 void ProtectedStore::UseFileOnly() { g_useKeyring = false; }
 
-void ProtectedStore::Forget() { g_secrets.reset(); }
+void ProtectedStore::Forget() {
+  g_secrets.reset();
+  g_keyringWithheld = false;
+}

@@ -23,7 +23,8 @@ namespace ProtectedStore {
 
 // Empty when nothing is stored.
 std::string Get(const std::string& key);
-// Stored at once.
+// Stored at once; but kept for this run only while the keyring holds a login that it will not give, which would
+// otherwise be lost.
 void Set(const std::string& key, const std::string& value);
 // Keeps away from the keyring, for runs whose data folder is thrown away.
 void UseFileOnly();
