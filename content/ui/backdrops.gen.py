@@ -7,7 +7,7 @@ from brush import (BLUE, CYAN, GOLD, INK, LAMP, LEAF, RED, SLATE, TEAL, VIOLET, 
 from interiors import (MIDDLE, carpet, chain, chandelier, drapes, floor, hanging_lantern, niches, pillars, rafters,
                        room, torch, windows)
 from props import (FIRE, anvil, arms, barrel, brazier, campfire, chest, crate, flame, hoard, mug, nest, prize_wheel,
-                   shelf, sky_lanterns, stall, statue, sword, table, target, tent)
+                   shelf, sky_lanterns, stall, statue, sword, table, tent)
 from scenery import (HEIGHT, NIGHT, WIDTH, beam, bush, clouds, crystals, dead_tree, fern, floating_isle, foliage,
                      ground, meadow, mist, moon, motes, mountains, mushroom, pebbles, pine, rock, sky, tree, treeline,
                      vignette)
@@ -183,7 +183,8 @@ def casino():
 
 
 def arena_hall():
-    """The fighters' hall, its gate open on the sand."""
+    """The fighters' hall, its gate open on the sand. The floor beside the carpet is left bare: the arenas' boards
+    stand there, and whatever stood behind them would show only its feet."""
     stone = "#84606c"
     return (room(FLOOR, stone, "#74566c") + at(MIDDLE, FLOOR, 1, doorway(330, 440, frame="#b48c7c"))
             + line("".join(f"M{x} {300 + abs(x - MIDDLE) * .55:.0f}V470" for x in range(840, 1081, 48))
@@ -191,7 +192,7 @@ def arena_hall():
                    INK, 9)
             + carpet(FLOOR, RED, 320) + pillars((120, 600, 1320, 1800), 740, "#a8807c") + at(MIDDLE, 140, 1.8, arms())
             + at(360, 130, 3.4, banner(RED, 120)) + at(1560, 130, 3.4, banner(BLUE, 120))
-            + sides(370, 860, 1.7, brazier()) + sides(620, 770, 1.6, target()) + motes(30, AIR, FIRE))
+            + motes(30, AIR, FIRE))
 
 
 def guild_hall():

@@ -31,6 +31,9 @@ constexpr int kTeamFightOver = 2;
 void UI_BattleResultPanel::OnCreate() {
   Active = this;
   m_inBattle = BattleState::IsRunning;
+  m_buttonsPosition = m_BtnObj->Position();
+  m_bandPosition = m_Bg->Position();
+  m_bandSize = m_Bg->Size();
   BindButtons();
   m_AwardItemObj->SetScale(0);
   m_rewardGrowth = Tween::Scale(m_AwardItemObj, Vec3(1), kRewardGrowSeconds).SetEase(Ease::OutBack).Keep().Pause();
@@ -84,6 +87,9 @@ void UI_BattleResultPanel::HideEverything() {
        {m_InstanceAgainBtn, m_TowerAgainBtn, m_FriendAgainBtn, m_FriendBossAgainBtn, m_ChallengeAgainBtn}) {
     button->SetActive(false);
   }
+  m_BtnObj->SetPosition(m_buttonsPosition);
+  m_Bg->SetPosition(m_bandPosition);
+  m_Bg->SetSize(m_bandSize);
   for (const auto& cell : m_ItemCellList) cell->SetActive(false);
   for (const auto& cell : m_ItemCellGuildBossList) cell->SetActive(false);
   m_DamageCountObj->SetActive(false);

@@ -40,6 +40,7 @@ class UI_BattleResultPanel final : public UIBaseForm {
   void ShowOutcome();
   void ShowPart(Ref<Node> view);
   void ShowWithBar(Ref<Node> view);
+  void NarrowBand();
   void ShowTowerRewards(int floor);
   void ShowChallengeAgain();
   void ShowGuildBoss();
@@ -88,6 +89,10 @@ class UI_BattleResultPanel final : public UIBaseForm {
   bool win = true;
   // It was made under a battle controller.
   bool m_inBattle = false;
+  // As the layout places them, for a view that fills the band.
+  Vec3 m_buttonsPosition{};
+  Vec3 m_bandPosition{};
+  Vec2 m_bandSize{};
   Ref<Node> m_shownView;
   Tween m_rewardGrowth;
 };

@@ -16,6 +16,9 @@ constexpr int kGoldItem = 1;
 constexpr int kStoneItem = 7;
 constexpr float kDropSeconds = 0.3f;
 constexpr float kDropInterval = 0.1f;
+// When a won fight has nothing to show, the band narrows to hold only the buttons, just below the ribbon.
+constexpr float kBareWinButtonsY = -150;
+constexpr float kBareWinBandHeight = 170;
 
 // The cells pop up one after the other. They open no details, since the form manager sleeps during a battle.
 void ShowDrops(const std::vector<Ref<UI_ItemCell>>& cells, const std::vector<int>& ids,
@@ -84,8 +87,16 @@ void UI_BattleResultPanel::ShowView() {
     case FightType::Team3V3: ShowTeam3v3(); break;
     case FightType::None: break;
   }
-  m_SpoilsHeading->SetActive(
-      std::ranges::any_of(m_ItemCellList, [](const auto& cell) { return cell->node()->IsActive(); }));
+  const bool spoils = std::ranges::any_of(m_ItemCellList, [](const auto& cell) { return cell->node()->IsActive(); });
+  m_SpoilsHeading->SetActive(spoils);
+  if (m_shownView == m_WinObj && !spoils) NarrowBand();
+}
+
+// An empty band would promise spoils that are not there.
+void UI_BattleResultPanel::NarrowBand() {
+  m_Bg->SetSize(Vec2(m_bandSize.x, kBareWinBandHeight));
+  m_Bg->SetPosition(m_bandPosition.x, kBareWinButtonsY);
+  m_BtnObj->SetPosition(m_buttonsPosition.x, kBareWinButtonsY);
 }
 
 void UI_BattleResultPanel::ShowOutcome() { ShowWithBar(win ? m_WinObj : m_LoseObj); }
