@@ -4,6 +4,7 @@
 #include "ui/widgets/advanced_text.h"
 #include "ui/widgets/carousels.h"
 #include "ui/widgets/decorations.h"
+#include "ui/widgets/window_fit.h"
 
 namespace {
 
@@ -154,6 +155,33 @@ TEST_F(SharedWidgets, CancellingAnInterruptionBringsTheDialogBack) {
   EventSystem::Click(Find("m_OneOkBtn"));
   EXPECT_TRUE(retried);
   EXPECT_FALSE(dialog->IsActive());
+}
+
+// A list of 100-high rows in a window of 600, of which 100 go to a button and the gap above it.
+TEST_F(SharedWidgets, AWindowFitsTheRowsOfItsListUpToItsOwnHeight) {
+  Build(R"(
+      <Node id="Window" size="400 600">
+        <Column size="*" gap="20">
+          <Node size="*">
+            <ListView id="list" component="WindowFit" gap="10" pad="20"><Node size="* 100"/></ListView>
+            <Column id="notice" active="false"><Node size="50 150"/></Column>
+          </Node>
+          <Node size="100 80"/>
+        </Column>
+      </Node>)");
+  const Ref<ListView> list = Find("list")->Get<ListView>();
+  const auto heightFor = [&](int rows, bool notice = false) {
+    list->Init(list.Get(), rows, [&](int) { return list->NewRow(); });
+    Find("notice")->SetActive(notice);
+    Pass(0.1f);
+    return Find("Window")->Size().y;
+  };
+  EXPECT_EQ(heightFor(2), 350);
+  EXPECT_EQ(heightFor(10), 600);
+  EXPECT_EQ(Find("list")->Size().y, 500);
+  EXPECT_EQ(heightFor(1), 240);
+  // Without rows, the notice and 24 above and below it.
+  EXPECT_EQ(heightFor(0, true), 298);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "heroes/pets/pet_form.h"
 
 #include "core/game_config_data.h"
+#include "core/ui_sound.h"
 #include "heroes/pets/pet_item.h"
 #include "net/net_game_manager.h"
+#include "ui/cells/item_cell.h"
 #include "ui/form.h"
 
 COMPONENT(UI_PetPanel);
@@ -141,10 +143,12 @@ void UI_PetPanel::ShowSkillCost() {
 }
 
 void UI_PetPanel::ShowReturnedItems() {
-  std::vector<RewardStrip::Reward> items;
-  for (const PetReborn::ItemInfo& item : PetReborn::m_itemlist) items.push_back({item.m_TabId, item.m_Num});
+  const std::vector<PetReborn::ItemInfo> items = PetReborn::m_itemlist;
   m_PetRebornObj->SetActive(true);
-  m_GetItems->Show(items);
+  m_PetRebornObj->Get<UISound>()->PlaySound();
+  m_GetItemListView->ShowGrid<UI_ItemCell>(this, items.size(), [items](UI_ItemCell& cell, int index) {
+    cell.ShowItem(items[index].m_TabId, items[index].m_Num);
+  });
   SelectSkill(0);
 }
 

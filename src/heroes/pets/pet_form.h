@@ -77,7 +77,7 @@ class UI_PetPanel final : public UIBaseForm {
   WIDGET(UI_PetPreview, m_PetPreviewObj);
   WIDGET(Button, m_ClosePetPreview);
   WIDGET(Node, m_PetRebornObj);
-  WIDGET(RewardStrip, m_GetItems);
+  WIDGET(ListView, m_GetItemListView);
   WIDGET(Button, m_GetItemBtn);
   WIDGET(UI_SkillInfoPop, mSkillInfo);
   WIDGET(UISound, mSoundGradeUp);

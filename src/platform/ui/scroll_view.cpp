@@ -136,10 +136,16 @@ void ListView::Init(const Object* owner, int count, RowBuilder builder) {
   SetCount(count);
 }
 
-void ListView::SetCount(int count) {
+float ListView::GuessedLength() {
   const Node& first = *Template({});
-  const float guess = first.frame().sizing[Axis()] == Sizing::Fixed ? first.Size()[Axis()] : 0;
-  m_lengths.resize(std::max(count, 0), std::max(guess, kShortestGuess));
+  const float fixed = first.frame().sizing[Axis()] == Sizing::Fixed ? first.Size()[Axis()] : 0;
+  return std::max(fixed, kShortestGuess);
+}
+
+float ListView::FilledLength() { return Count() > 0 ? StartOf(Count()) - gap + pad : GuessedLength() + 2 * pad; }
+
+void ListView::SetCount(int count) {
+  m_lengths.resize(std::max(count, 0), GuessedLength());
   m_rebuildWanted = true;
   if (m_filling) return;
   UpdateLayout(*node());

@@ -108,6 +108,9 @@ class ListView final : public ScrollView {
   Ref<ListRow> NewRow(const std::string& templateName = {});
 
   int Count() const { return static_cast<int>(m_lengths.size()); }
+  // What the rows take along the list, with their gaps and both pads. An empty list counts one row of the first
+  // template, so that whatever stands in for the rows keeps its room.
+  float FilledLength();
   // Rebuilds the shown rows, even when the number is the same, and keeps the position.
   void SetCount(int count);
   void RefreshShown() { SetCount(Count()); }
@@ -127,6 +130,8 @@ class ListView final : public ScrollView {
   void Moved() override;
   void Prepare();
   Ref<Node> Template(const std::string& name);
+  // A row's length until it has been built: the first template's, if that is fixed.
+  float GuessedLength();
   void Fill();
   bool FillOnce();
   void BuildRow(int index);
