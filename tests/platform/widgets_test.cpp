@@ -178,6 +178,13 @@ TEST_F(List, BuildsOnlyWhatIsInSightAndKeepsItsPosition) {
   EXPECT_THAT(m_list->ShownRows(), IsEmpty());
 }
 
+// What a view needs to show so many rows whole, and no more than there are.
+TEST_F(List, TheLengthOfItsFirstRowsHoldsTheirGapsAndBothPaddings) {
+  OpenList("gap='10' pad='5'", 3);
+  const std::pair<int, float> cases[] = {{0, 10}, {1, 110}, {2, 220}, {3, 330}, {7, 330}};
+  for (const auto& [rows, length] : cases) EXPECT_EQ(m_list->LengthOf(rows), length) << rows;
+}
+
 TEST_F(List, ADragOnARowScrollsAndDoesNotClick) {
   OpenList("reversed='true'", 20);
   EXPECT_EQ(Top(0), -200);

@@ -9,6 +9,9 @@ COMPONENT(CallReceiveWin);
 
 namespace {
 
+// The window grows with the lines up to this many, and the list scrolls beyond them.
+constexpr int kMostLines = 3;
+
 // A hero or an item, over its count.
 class UI_ChipMixRoleItem final : public Component {
  public:
@@ -51,4 +54,5 @@ void CallReceiveWin::OnInitedData(const Args& args) {
       this, std::min(tabIds.size(), counts.size()), [=](UI_ChipMixRoleItem& cell, int index) {
         isRole ? cell.SetHero(tabIds[index], counts[index]) : cell.SetItem(tabIds[index], counts[index]);
       });
+  m_ReceivedList->node()->SetHeight(m_ReceivedList->LengthOf(kMostLines));
 }

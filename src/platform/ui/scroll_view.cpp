@@ -209,6 +209,11 @@ float ListView::StartOf(int index) const {
   return std::accumulate(m_lengths.begin(), m_lengths.begin() + index, pad + static_cast<float>(index) * gap);
 }
 
+float ListView::LengthOf(int rows) const {
+  rows = std::clamp(rows, 0, Count());
+  return StartOf(rows) - (rows > 0 ? gap : 0) + pad;
+}
+
 float ListView::Along() const { return (reversed ? MaxOffset() - Offset() : Offset())[Axis()]; }
 
 void ListView::SetAlong(float along) { SetOffset(reversed ? MaxOffset() - along : Vec2(along)); }

@@ -108,6 +108,9 @@ class ListView final : public ScrollView {
   Ref<ListRow> NewRow(const std::string& templateName = {});
 
   int Count() const { return static_cast<int>(m_lengths.size()); }
+  // What the first `rows` rows take along the list, with their gaps and the padding at both ends: a view of that
+  // length shows them all. Rows not yet built count at their template's length.
+  float LengthOf(int rows) const;
   // Rebuilds the shown rows, even when the number is the same, and keeps the position.
   void SetCount(int count);
   void RefreshShown() { SetCount(Count()); }
