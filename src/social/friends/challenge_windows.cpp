@@ -4,6 +4,7 @@
 #include "core/numbers.h"
 #include "core/player_prefs_keys.h"
 #include "core/state/fight_records.h"
+#include "core/ui_sound.h"
 #include "core/utility.h"
 #include "resources/rows/battle_rows.h"
 #include "resources/rows/friend_rows.h"
@@ -103,4 +104,5 @@ void UI_MopupAwardWin::MopupAwardUI() {
   mintegral->SetText(Global::GetString(kPointsText) + ToText(result.integral));
   mdamage->SetText(Global::GetString(kDamageText) + ToText(result.damage));
   mRewards->Show(result.itemIdList, result.itemNumList);
+  mSound->PlaySound();
 }

@@ -6,6 +6,7 @@
 #include "social/friends/friend_panel.h"
 
 class RewardStrip;
+class UISound;
 class UI_ClimbEnemyHead;
 
 // The "clear" of an attack's request and reply.
@@ -55,4 +56,6 @@ class UI_MopupAwardWin final : public FriendPopup {
   WIDGET(Text, mdamage);
   WIDGET(RewardStrip, mRewards);
   WIDGET(Button, mOkBtn);
+  // A window inside the form does not chime by itself, as a form does when it opens.
+  WIDGET(UISound, mSound);
 };
