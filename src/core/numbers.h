@@ -1,6 +1,7 @@
 // Conversions that stay defined for any number a server or a table may send.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <limits>
 #include <type_traits>
@@ -25,6 +26,15 @@ constexpr int FloorToInt(double value) {
 constexpr int CeilToInt(double value) {
   const int whole = TruncateToInt(value);
   return value > whole && whole < std::numeric_limits<int>::max() ? whole + 1 : whole;
+}
+
+// a + b, stopping at the ends of the range: for levels, ranks and amounts that a server sends, which may be any.
+template <std::integral Integer>
+constexpr Integer SaturatedAdd(Integer a, Integer b) {
+  using Limits = std::numeric_limits<Integer>;
+  Integer sum = 0;
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  return b > 0 ? Limits::max() : Limits::min();
 }
 
 // part / whole in single precision, or 0 when `whole` is 0: the fill of a progress bar.

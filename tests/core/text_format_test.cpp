@@ -31,6 +31,23 @@ TEST(TextFormat, AnythingButAWholeIntegerParsesAsZero) {
   for (const char* text : {"", "4x", "1.5", "5000000000"}) EXPECT_EQ(ParseInt(text), 0) << text;
 }
 
+TEST(Numbers, SaturatedAddStopsAtTheEndsOfTheRange) {
+  const struct {
+    int a, b, sum;
+  } cases[] = {{2, 3, 5},
+               {-2, -3, -5},
+               {INT_MAX, 1, INT_MAX},
+               {INT_MAX - 1, 1, INT_MAX},
+               {INT_MAX, INT_MAX, INT_MAX},
+               {INT_MIN, -1, INT_MIN},
+               {INT_MIN, INT_MIN, INT_MIN},
+               {INT_MAX, INT_MIN, -1},
+               {INT_MIN, 0, INT_MIN}};
+  for (const auto& [a, b, sum] : cases) EXPECT_EQ(SaturatedAdd(a, b), sum) << a << " + " << b;
+  EXPECT_EQ(SaturatedAdd<int64_t>(INT64_MAX, 1), INT64_MAX);
+  EXPECT_EQ(SaturatedAdd<int64_t>(INT64_MIN, -1), INT64_MIN);
+}
+
 TEST(Numbers, CastsAndRatiosAreDefinedForEveryInput) {
   EXPECT_EQ(TruncateToInt(-1.5), -1);
   EXPECT_EQ(FloorToInt(-1.5), -2);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/numbers.h"
 #include "core/state/player_data.h"
 #include "net/net_game_manager.h"
 #include "resources/rows/adventure_rows.h"
@@ -76,15 +77,11 @@ class UI_ClimbTowerMainWin final : public TowerWindow {
     mSR->ScrollTo(mSR->MaxOffset() * (1 - mVals.at(slot)));
     for (int i = 0; i < std::ssize(mFloorBtns); ++i) {
       const enumStairState reached = i == slot && isOpen ? enumStairState::Unlock : enumStairState::Lock;
-      mFloorBtns[i]->SetItem(ClampedSum(floor - slot, i), i > slot ? enumStairState::Disable : reached);
+      mFloorBtns[i]->SetItem(SaturatedAdd(floor - slot, i), i > slot ? enumStairState::Disable : reached);
     }
     SetEffect(false);
     mCurrentPs = isOpen ? mPs.at(slot) : nullptr;
     SetEffect(!m_BattleWin->IsActive());
-  }
-
-  static int ClampedSum(int first, int second) {
-    return std::min(first, std::numeric_limits<int>::max() - second) + second;
   }
 
   // Whichever door is pressed, the window shows the current floor.

@@ -102,7 +102,8 @@ class UI_CrystalMainWin final : public Component {
     ShowPower();
     ShowTickets();
     NetGameManager::sendmsg(GAME_MSG_ID_ARENARANKINGLIST);
-    // A new entry brings the standing, and the reconnected form asks for it as well.
+    // After a reconnect the standing comes twice, with the new entry and as the reply to the form's own request,
+    // while the defence that the first one opened may still be loading.
     if (IsFormationEmpty && !UIManager::isUILoading(UIFormConst::Formation)) OpenDefence();
   }
 

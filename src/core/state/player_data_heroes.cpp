@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "core/game_config_data.h"
+#include "core/numbers.h"
 #include "core/object_pool.h"
 #include "core/state/hero_rules.h"
 #include "core/state/player_data.h"
@@ -158,7 +159,7 @@ int PlayerData::GetVipBagCellNum() const {
 }
 
 int PlayerData::m_playerBagCellCountMax() const {
-  return mPlayerBagCellNum + GameConfigData::BaseBagCellCount + GetVipBagCellNum();
+  return SaturatedAdd(SaturatedAdd(mPlayerBagCellNum, GameConfigData::BaseBagCellCount), GetVipBagCellNum());
 }
 
 RolePtr PlayerData::CreateRole(int tabId, int level, int grade, bool isMirror) {

@@ -64,7 +64,7 @@ class UI_PlayerInfoPanel final : public UIBaseForm {
 
   void ShowExperience() {
     const PlayerData& player = Player();
-    if (const TeamExpData* next = TableWrapper<TeamExpData>::GetData(player.m_level + 1)) {
+    if (const TeamExpData* next = TableWrapper<TeamExpData>::GetData(SaturatedAdd(player.m_level, 1))) {
       m_PlayerExp->SetText(fmt::format("{}/{}", player.m_exp, next->Exp));
       m_ExpBar->SetValue(Ratio(player.m_exp, next->Exp));
     } else if (player.m_level == GameConfigData::playerMaxLevel) {
