@@ -1,10 +1,9 @@
 // The city, from which every feature is reached.
-#include <limits>
-
 #include "account/city/red_points.h"
 #include "core/game_config_data.h"
 #include "core/game_manager.h"
 #include "core/main_scene.h"
+#include "core/numbers.h"
 #include "core/state/adventure_records.h"
 #include "core/state/guild_records.h"
 #include "core/state/player_data.h"
@@ -63,9 +62,7 @@ class UI_Main final : public UIBaseForm {
   void OnReconnect() override {
     RedrawAll();
     const int step = Player().m_guideId;
-    // The step is the server's number: the largest one has no step after it.
-    const bool last = step == std::numeric_limits<int>::max();
-    Tutorial::Trigger(step == kFirstTutorialStep || last ? step : step + 1);
+    Tutorial::Trigger(step == kFirstTutorialStep ? step : SaturatedAdd(step, 1));
   }
 
   void Opens(const Ref<Button>& button, UIFormConst form, Args args = {}) {
