@@ -203,7 +203,7 @@ def guild_hall():
     return (room(FLOOR, stone, "#504878") + windows((380, MIDDLE, 1540), 540, 210, 400, stone, evening(600))
             + pillars((110, 660, 1260, 1810), 730, "#7470a8") + row((110, 1810), 170, 2, banner(BLUE, 130))
             + carpet(760, BLUE) + at(MIDDLE, 770, 1, stairs(520, 4, "#8c84b4", 20, 26)) + at(MIDDLE, 692, 1, throne)
-            + row((380, 1540), 0, 1, chandelier(230)) + sides(590, 920, 1.8, table()) + sides(300, 790, 1.3, brazier()))
+            + row((380, 1540), 0, 1, chandelier(230)) + sides(590, 920, 1.8, table()) + sides(150, 692, 1.1, brazier()))
 
 
 def guild_grounds():

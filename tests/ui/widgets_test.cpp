@@ -182,6 +182,14 @@ TEST_F(SharedWidgets, AWindowFitsTheRowsOfItsListUpToItsOwnHeight) {
   EXPECT_EQ(heightFor(1), 240);
   // Without rows, the notice and 24 above and below it.
   EXPECT_EQ(heightFor(0, true), 298);
+  // A hidden list, as on another tab, leaves the whole window to what is shown instead.
+  EXPECT_EQ(heightFor(2), 350);
+  Find("list")->SetActive(false);
+  Pass(0.1f);
+  EXPECT_EQ(Find("Window")->Size().y, 600);
+  Find("list")->SetActive(true);
+  Pass(0.1f);
+  EXPECT_EQ(Find("Window")->Size().y, 350);
 }
 
 }  // namespace

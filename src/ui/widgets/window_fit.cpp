@@ -55,9 +55,17 @@ void WindowFit::LateUpdate() {
   if (std::abs(Needed() - m_fitted) < kLeastChange) return;
   UpdateLayout(*node());
   m_fitted = Needed();
-  Frame frame = m_window->frame();
+  const Frame& frame = m_window->frame();
   const float spare = node()->Size()[kVertical] - m_fitted;
-  const float height = std::min(frame.size[kVertical] - spare, m_most);
+  SetWindowHeight(std::min(frame.size[kVertical] - spare, m_most));
+}
+
+void WindowFit::OnDisable() {
+  if (m_window) SetWindowHeight(m_most);
+}
+
+void WindowFit::SetWindowHeight(float height) {
+  Frame frame = m_window->frame();
   if (std::abs(height - frame.size[kVertical]) < kLeastChange) return;
   frame.size[kVertical] = height;
   m_window->SetFrame(frame);

@@ -5,12 +5,15 @@
 
 // The window is the nearest node above the list with a height of its own; the height that its layout gives it is the
 // most, beyond which the list scrolls. It shrinks and grows again with the rows, and never below one row or, while the
-// list is empty, below what is shown beside it. A list without such a window is a layout error.
+// list is empty, below what is shown beside it. A hidden list gives the window its whole height back, for what else
+// it may show, such as the other tabs of a form. A list without such a window is a layout error.
 class WindowFit final : public Component {
  private:
   void OnCreate() override;
   void OnEnable() override { m_fitted = -1; }
+  void OnDisable() override;
   void LateUpdate() override;
+  void SetWindowHeight(float height);
   // The height that the list should have.
   float Needed();
 
