@@ -5,8 +5,8 @@
 #include "core/state/battle_state.h"
 #include "platform/os/screen.h"
 #include "platform/render/image_step.h"
-#include "platform/render/mesh_shader.h"
 #include "platform/render/projector.h"
+#include "platform/render/shader.h"
 #include "resources/battle_resources_manager.h"
 #include "resources/rows/battle_rows.h"
 #include "resources/table_wrapper.h"
@@ -20,8 +20,13 @@ using ShadowType = ShadowProjector::ShadowType;
 constexpr char kShadowTexture[] = "_ShadowTex";
 constexpr char kShadowAlpha[] = "_ShadowAlpha";
 
-const MeshShader kSilhouette("Hidden/Silhouette", {.depthTest = false, .depthWrite = false},
-                             "void main() { fragColor = vec4(0.0, 0.0, 0.0, 1.0); }");
+// A shadow needs only where the actors cover the light's view, so the meshes' shared stage, which carries colours,
+// normals and strokes to the lighting, would work for nothing here.
+const Shader kSilhouette("Hidden/Silhouette", {.depthTest = false, .depthWrite = false}, R"(
+layout(location = 0) in vec3 a_position;
+uniform mat4 u_world, u_worldToClip;
+void main() { gl_Position = u_worldToClip * (u_world * vec4(a_position, 1.0)); })",
+                         "out vec4 fragColor;\nvoid main() { fragColor = vec4(0.0, 0.0, 0.0, 1.0); }");
 
 // Softens the shadow camera's picture.
 class BlurGenerator final : public ImageStep {
