@@ -161,6 +161,7 @@ std::shared_ptr<Sprite> Sprite::Decode(std::string bytes, const std::string&) {
   ForEachRun(bytes, head.width, size_t{head.width} * head.height, [](auto...) {});
   auto sprite = std::make_shared<Sprite>(head.width, head.height);
   sprite->m_border = Vec4(head.border[0], head.border[1], head.border[2], head.border[3]);
+  sprite->m_contentHash = std::hash<std::string>()(bytes);
   sprite->m_packed = std::move(bytes);
   return sprite;
 }
@@ -169,6 +170,8 @@ Sprite::~Sprite() { std::erase(Uploaded(), this); }
 
 void Sprite::Unpack(int rows, const std::function<void(int, const Bitmap&)>& take) const {
   using packed_picture::Run;
+  const std::string reread = m_packed.empty() && m_reread ? m_reread() : std::string();
+  const std::string& packed = m_packed.empty() ? reread : m_packed;
   const size_t width = Width(), total = width * Height(), stripSize = width * rows;
   // The strip is a ring: a run that looks back from its first row finds the last row of the strip before. Runs are
   // short, so the place in the row and in the strip is carried along rather than divided out for each piece.
@@ -176,7 +179,7 @@ void Sprite::Unpack(int rows, const std::function<void(int, const Bitmap&)>& tak
   uint32_t* const pixels = strip.pixels.data();
   const char* const packedEnd = m_packed.data() + m_packed.size();
   size_t column = 0, inStrip = 0;
-  ForEachRun(m_packed, width, total, [&](Run kind, size_t at, size_t count, const char* literals) {
+  ForEachRun(packed, width, total, [&](Run kind, size_t at, size_t count, const char* literals) {
     while (count > 0) {
       const size_t piece = std::min(count, width - column);
       uint32_t* out = pixels + inStrip;
@@ -229,13 +232,16 @@ void Sprite::Allocate() {
   });
   uploaded.push_back(this);
   Texture::Allocate();
-  if (m_packed.empty() && m_reread) m_packed = m_reread();
-  if (!m_packed.empty()) Unpack(kStripRows, [this](int y, const Bitmap& strip) { Upload(0, y, strip); });
-  if (m_reread) std::string().swap(m_packed);
+  if (HasPixels()) Unpack(kStripRows, [this](int y, const Bitmap& strip) { Upload(0, y, strip); });
+  DropPacked();
 }
 
-void Sprite::SetSource(std::function<std::string()> reread) {
-  if (std::max(Width(), Height()) > kMaxAtlasedSide) m_reread = std::move(reread);
+void Sprite::SetSource(std::function<std::string()> reread) { m_reread = std::move(reread); }
+
+bool Sprite::HasPixels() const { return !m_packed.empty() || m_reread; }
+
+void Sprite::DropPacked() {
+  if (m_reread) std::string().swap(m_packed);
 }
 
 TextureRegion Sprite::Region(float scale) {
@@ -244,9 +250,9 @@ TextureRegion Sprite::Region(float scale) {
   const int halvings = scale >= 0.45f ? 0 : scale >= 0.22f ? 1 : 2;
   SpriteAtlas& shared = TheAtlas();
   if (std::exchange(m_regionsEpoch, shared.epoch) != shared.epoch) m_regions = {};
-  if (m_regions[halvings].texture || m_packed.empty()) return m_regions[halvings];
+  if (m_regions[halvings].texture || !HasPixels()) return m_regions[halvings];
 
-  TextureRegion& region = shared.placed[{path, std::hash<std::string>()(m_packed), halvings}];
+  TextureRegion& region = shared.placed[{path, m_contentHash, halvings}];
   if (!region.texture) {
     if (!shared.atlas.HasRoomFor((Width() >> halvings) + 1, (Height() >> halvings) + 1)) {
       shared.overflowed = true;
@@ -257,6 +263,7 @@ TextureRegion Sprite::Region(float scale) {
       region = shared.atlas.Add(bitmap);
     });
   }
+  DropPacked();
   return m_regions[halvings] = region;
 }
 

@@ -55,7 +55,8 @@ struct TextureRegion {
 };
 
 // A packed picture (".png" and ".jpg" assets). Widgets draw small ones from shared atlas pages; large ones have a
-// texture of their own, which is given up while others need the memory more.
+// texture of their own, which is given up while others need the memory more. Once its pixels are on the card, a picture
+// from a bundle keeps no copy of them, and reads its file again when the atlas is emptied or the texture given up.
 class Sprite final : public Texture {
  public:
   static std::shared_ptr<Sprite> Decode(std::string bytes, const std::string& path);
@@ -76,10 +77,15 @@ class Sprite final : public Texture {
 
  private:
   void Allocate() override;
+  bool HasPixels() const;
+  // Lets the packed bytes go when they can be read again.
+  void DropPacked();
 
+  // Held from decoding until the pixels are on the card, and for good when there is no file to read again.
   std::string m_packed;
-  // Set for a large picture, which then holds its packed bytes only until it is on the card.
   std::function<std::string()> m_reread;
+  // Of the packed bytes, which tell apart the pictures that a path has had.
+  size_t m_contentHash = 0;
   Vec4 m_border{0};
   // By how often it is halved.
   std::array<TextureRegion, 3> m_regions;
