@@ -73,8 +73,8 @@ class UI_GuildQuestAddListPanel final : public UIBaseForm {
     const std::string prefix = Global::FindString(kRequestsPrefix);
     mQuestCount->SetText(prefix.empty() ? "" : prefix + ToText(applicants.size()));
     mNoQuests->SetActive(applicants.empty());
-    mQuestList->SetActive(!applicants.empty());
-    if (applicants.empty()) return;
+    // Without applicants the list stays up with no rows, so that the window shrinks to the notice.
+    mQuestList->SetActive(true);
     mQuestList->Show<UI_GuildQuestListItem>(
         this, applicants.size(), [applicants](auto& row, int index) { row.SetItemData(*applicants.at(index)); });
   }

@@ -221,6 +221,7 @@ void UI_TurntablePanel::ShowAwardItemInfo() {
   LoadManager::SetItemIcon(m_CountCostIcon, CoinId());
   SoundOf(spin.count)->PlaySound(kAwardClip);
   m_CenterItem->SetActive(spin.count == 1);
+  m_AwardGrid->SetActive(spin.count != 1);
   if (spin.count == 1) return ShowPrize(spin.itemId.at(0), *m_CenterItem, *mOneLight);
   RevealTen(spin.itemId);
   Pointer()->Reset();

@@ -87,6 +87,8 @@ class UI_TurntablePanel final : public UIBaseForm {
   WIDGET(Button, m_RecordCloseBtn);
 
   WIDGET(Node, m_GetAwardObj);
+  // Holds the ten cells; hidden after one spin, so that the window fits the single prize.
+  WIDGET(Node, m_AwardGrid);
   WIDGETS(UI_ItemCell, m_AwardItemList);
   WIDGETS(UI_CallResLight, mTenLight);
   WIDGET(UI_ItemCell, m_CenterItem);
