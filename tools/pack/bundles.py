@@ -11,6 +11,11 @@ from common import PackError, digest, write_aside
 MANIFEST_BUNDLE = "ab"
 MANIFEST_ASSET = "Bundles.manifest"
 _HASH_DIGITS = 32
+# Raised when the way entries are stored changes, so that every bundle is written again.
+_STORAGE = 2
+# Sound hardly shrinks. Pictures are packed as runs already: deflating them as well makes the package two fifths
+# smaller, but inflating them held up the start and the first opening of forms.
+_STORED_ENDINGS = (".wav", ".png", ".jpg")
 
 
 def bundle_name(asset_path):
@@ -35,8 +40,7 @@ def zipped(entries):
     buffer = io.BytesIO()
     with zipfile.ZipFile(buffer, "w") as archive:
         for name, data in sorted(entries):
-            # Sound hardly shrinks, and unpacking it would hold up the start.
-            method = zipfile.ZIP_STORED if name.endswith(".wav") else zipfile.ZIP_DEFLATED
+            method = zipfile.ZIP_STORED if name.endswith(_STORED_ENDINGS) else zipfile.ZIP_DEFLATED
             archive.writestr(zipfile.ZipInfo(name), data, method, compresslevel=3)
     return buffer.getvalue()
 
@@ -68,7 +72,8 @@ def _dependencies(name, bundles):
 
 def write_package(bundles, out, known, pool):
     """Writes the bundles that changed, and the lists of all. `known` is the last result: name -> [key, hash]."""
-    keys = {name: digest(*sorted((asset.path, asset.key) for asset in assets)) for name, assets in bundles.items()}
+    keys = {name: digest(_STORAGE, *sorted((asset.path, asset.key) for asset in assets))
+            for name, assets in bundles.items()}
     for name in known.keys() - bundles.keys():
         (out / name).unlink(missing_ok=True)
     state = {name: known[name] for name in bundles if known.get(name, [0])[0] == keys[name] and (out / name).exists()}
