@@ -79,6 +79,34 @@ TEST(Pictures, UnpackTheSameInStripsOfAnyHeight) {
   }
 }
 
+TEST(Pictures, UnpackShortRunsAtTheEndsOfRowsAndStrips) {
+  // 20 x 6 in runs of a few pixels, which unpack through the short copies: some end a row or cross into the next one,
+  // and rows copied from below start at every place. Any strip height must give what unpacking them one by one
+  // gives.
+  constexpr int kWidth = 20, kHeight = 6, kLiteral = 0, kRepeat = 1, kRowBefore = 2;
+  std::vector<std::tuple<int, int, std::vector<uint32_t>>> runs{{kLiteral, 3, {11, 12, 13}}};
+  std::vector<uint32_t> whole{11, 12, 13};
+  for (uint32_t next = 20; whole.size() < kWidth * kHeight; ++next) {
+    const int count = std::min<int>(1 + next % 7, kWidth * kHeight - static_cast<int>(whole.size()));
+    const int kind = static_cast<int>(next % (whole.size() < kWidth ? kRowBefore : kRowBefore + 1));
+    std::vector<uint32_t> literal;
+    for (int i = 0; i < count; ++i) {
+      const size_t at = whole.size();
+      whole.push_back(kind == kLiteral ? next * 100 + i : kind == kRepeat ? whole.back() : whole[at - kWidth]);
+      if (kind == kLiteral) literal.push_back(whole.back());
+    }
+    runs.emplace_back(kind, count, literal);
+  }
+  const std::shared_ptr<Sprite> sprite = Sprite::Decode(Packed(kWidth, kHeight, runs), "");
+  for (const int rows : {1, 2, 3, 4, kHeight}) {
+    std::vector<uint32_t> pixels(whole.size());
+    sprite->Unpack(rows, [&](int y, const Bitmap& strip) {
+      std::copy_n(strip.pixels.begin(), strip.width * strip.height, pixels.begin() + y * kWidth);
+    });
+    EXPECT_EQ(pixels, whole) << rows;
+  }
+}
+
 TEST_F(Assets, JsonFaultsNameTheirLine) {
   const auto readAll = [](const std::string& text) {
     for (JsonReader reader(text); reader.Next() != JsonToken::End;) continue;

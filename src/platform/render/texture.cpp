@@ -22,6 +22,8 @@ constexpr int kPageWidth = 2048, kPageHeight = 2560;
 constexpr int64_t kFramesBetweenEmptyings = 60;
 // A large picture goes to the card in strips, so that it is never whole in memory twice.
 constexpr int kStripRows = 32;
+// Runs are mostly a few pixels long.
+constexpr size_t kShortPiece = 8;
 constexpr int kMaxAtlasedSide = 700;
 // What sprites' own textures may take before those not drawn for longest are given up.
 constexpr size_t kOwnTextureBudget = 24 << 20;
@@ -172,18 +174,34 @@ void Sprite::Unpack(int rows, const std::function<void(int, const Bitmap&)>& tak
   // short, so the place in the row and in the strip is carried along rather than divided out for each piece.
   Bitmap strip{Width(), rows, std::vector<uint32_t>(stripSize)};
   uint32_t* const pixels = strip.pixels.data();
+  const char* const packedEnd = m_packed.data() + m_packed.size();
   size_t column = 0, inStrip = 0;
   ForEachRun(m_packed, width, total, [&](Run kind, size_t at, size_t count, const char* literals) {
     while (count > 0) {
       const size_t piece = std::min(count, width - column);
       uint32_t* out = pixels + inStrip;
+      // A short piece is copied at a fixed length, which spares a call and its branches. What it writes past its end
+      // stays in its own row, where nothing is read before later pieces write it; with one row to a strip, though,
+      // the rest of the row still holds the row before, which is yet to be read.
+      const bool isShort = rows > 1 && piece <= kShortPiece && column + kShortPiece <= width;
       if (kind == Run::Literal) {
-        std::memcpy(out, std::exchange(literals, literals + piece * sizeof *out), piece * sizeof *out);
+        if (isShort && literals + kShortPiece * sizeof *out <= packedEnd) {
+          std::memcpy(out, literals, kShortPiece * sizeof *out);
+        } else {
+          std::memcpy(out, literals, piece * sizeof *out);
+        }
+        literals += piece * sizeof *out;
       } else if (kind == Run::Repeat) {
-        std::fill_n(out, piece, pixels[inStrip > 0 ? inStrip - 1 : stripSize - 1]);
+        const uint32_t last = pixels[inStrip > 0 ? inStrip - 1 : stripSize - 1];
+        std::fill_n(out, isShort ? kShortPiece : piece, last);
       } else {
-        std::memmove(out, pixels + (inStrip >= width ? inStrip - width : inStrip + stripSize - width),
-                     piece * sizeof *out);
+        // Then the row before lies a whole row or more away, and the two cannot overlap.
+        const uint32_t* before = pixels + (inStrip >= width ? inStrip - width : inStrip + stripSize - width);
+        if (isShort) {
+          std::memcpy(out, before, kShortPiece * sizeof *out);
+        } else {
+          std::memmove(out, before, piece * sizeof *out);
+        }
       }
       count -= piece;
       at += piece;
