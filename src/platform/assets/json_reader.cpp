@@ -24,8 +24,19 @@ size_t CopyString(std::string_view text, size_t at, std::string& out) {
   return at + 1;
 }
 
+// Whether the text has nothing that Standardised would change: no mark of its encoding, no comment and no single
+// quote. Written files are so, and are then taken as they are, which is much quicker.
+bool IsStandard(std::string_view text) {
+  if (text.starts_with("\xEF\xBB\xBF") || text.find('\'') != text.npos) return false;
+  for (size_t at = text.find('/'); at != text.npos && at + 1 < text.size(); at = text.find('/', at + 1)) {
+    if (text[at + 1] == '/' || text[at + 1] == '*') return false;
+  }
+  return true;
+}
+
 // The same text as standard JSON, with every line where it was.
 std::string Standardised(std::string_view text) {
+  if (IsStandard(text)) return std::string(text);
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   std::string out;
   out.reserve(text.size());
