@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "standin/rules.h"
 
@@ -166,12 +167,15 @@ int LevelCap(int tabId, int grade) {
 }
 
 std::vector<int> HeroIds(int star, int camp) {
+  // Tables stay as they were read, and a new player asks for the same lists many times over.
+  static std::map<std::pair<int, int>, std::vector<int>> known;
+  if (const auto found = known.find({star, camp}); found != known.end()) return found->second;
   std::vector<int> ids;
   for (const JsonData& row : Table("Hero")) {
     if (row["Star"] == star && (camp == 0 ? row["Group"] != kMonsterCamp : row["Group"] == camp))
       ids.push_back(row["_id"].Int());
   }
-  return ids;
+  return known.emplace(std::pair{star, camp}, std::move(ids)).first->second;
 }
 
 }  // namespace standin
