@@ -13,8 +13,8 @@ MANIFEST_ASSET = "Bundles.manifest"
 _HASH_DIGITS = 32
 # Raised when the way entries are stored changes, so that every bundle is written again.
 _STORAGE = 2
-# Sound hardly shrinks, and pictures are packed as runs already: deflating them saves little of the disk, and unpacking
-# them would hold up the start and the first opening of forms.
+# Sound hardly shrinks. Pictures are packed as runs already: deflating them as well makes the package two fifths
+# smaller, but inflating them held up the start and the first opening of forms.
 _STORED_ENDINGS = (".wav", ".png", ".jpg")
 
 
