@@ -144,6 +144,8 @@ void Engine::Present() { Window::Swap(); }
 
 void Engine::Finish() { glFinish(); }
 
+void Engine::GiveBackFreeMemory() { malloc_trim(kKeptHeapTop); }
+
 void Engine::Resize(int width, int height) {
   Window::Resize(width, height);
   if (g_offscreenTarget) FitOffscreenTarget();
