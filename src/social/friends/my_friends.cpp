@@ -35,7 +35,10 @@ class UI_MyFriendItem final : public Component {
   void SetHeartInfo(const S_FriendListData& data) {
     mAbleGet = data.m_getHeart;
     mAbleSend = data.m_giveHeart;
-    mGetUI->SetActive(mAbleGet != kNoHeart);
+    const bool toCollect = mAbleGet != kNoHeart;
+    mGetUI->SetActive(toCollect);
+    // An empty plate would look like a missing icon; the button's place stays, so that the rows line up.
+    mGetGiftBtn->SetActive(toCollect);
     ShowGrey({mGetUI}, mAbleGet > kHeartWaits);
     ShowGrey({mSendUI}, mAbleSend > kHeartUnsent);
     m_ChatRedPoint->SetActive(data.m_chatpoint == kUnreadChat);
