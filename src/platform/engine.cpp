@@ -144,8 +144,6 @@ void Engine::Present() { Window::Swap(); }
 
 void Engine::Finish() { glFinish(); }
 
-void Engine::GiveBackFreeMemory() { malloc_trim(kKeptHeapTop); }
-
 void Engine::Resize(int width, int height) {
   Window::Resize(width, height);
   if (g_offscreenTarget) FitOffscreenTarget();

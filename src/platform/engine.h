@@ -40,9 +40,6 @@ class Engine {
   // Waits until the card has finished drawing.
   static void Finish();
   static void Resize(int width, int height);
-  // Gives the heap's free pages back to the system, keeping its top as between frames: for when much has been let go
-  // at once, whose holes would otherwise stay with the process until they happen to be filled.
-  static void GiveBackFreeMemory();
 };
 
 // Puts events into the window's queue, as the pointer and keyboard do. Positions are pixels from the bottom left.

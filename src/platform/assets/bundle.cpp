@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "platform/assets/json_reader.h"
-#include "platform/engine.h"
 #include "platform/os/files.h"
 #include "platform/os/host.h"
 #include "platform/os/log.h"
@@ -143,7 +142,6 @@ void Bundle::ReleaseUnusedAssets() {
   for (Bundle* bundle : OpenBundles()) {
     std::erase_if(bundle->m_held, [](const auto& asset) { return asset.use_count() == 1; });
   }
-  Engine::GiveBackFreeMemory();
 }
 
 std::shared_ptr<BundleManifest> BundleManifest::Parse(const std::string& json, const std::string&) {

@@ -38,7 +38,7 @@ class Bundle {
   static std::shared_ptr<T> Find(const std::string& path) {
     return std::dynamic_pointer_cast<T>(FindAny(path));
   }
-  // Lets the open bundles forget the assets that nobody else holds, and gives the memory that they leave back.
+  // Lets the open bundles forget the assets that nobody else holds.
   static void ReleaseUnusedAssets();
 
  private:

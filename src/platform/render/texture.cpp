@@ -172,7 +172,7 @@ std::shared_ptr<Sprite> Sprite::Decode(std::string bytes, const std::string&) {
              });
   auto sprite = std::make_shared<Sprite>(head.width, head.height);
   sprite->m_border = Vec4(head.border[0], head.border[1], head.border[2], head.border[3]);
-  sprite->m_contentHash = std::hash<std::string>()(bytes);
+  if (sprite->IsAtlased()) sprite->m_contentHash = std::hash<std::string>()(bytes);
   sprite->m_opaque = opaque;
   sprite->m_packed = std::move(bytes);
   return sprite;
@@ -250,6 +250,8 @@ void Sprite::Allocate() {
 
 void Sprite::SetSource(std::function<std::string()> reread) { m_reread = std::move(reread); }
 
+bool Sprite::IsAtlased() const { return std::max(Width(), Height()) <= kMaxAtlasedSide; }
+
 bool Sprite::HasPixels() const { return !m_packed.empty() || m_reread; }
 
 void Sprite::DropPacked() {
@@ -257,7 +259,7 @@ void Sprite::DropPacked() {
 }
 
 TextureRegion Sprite::Region(float scale) {
-  if (std::max(Width(), Height()) > kMaxAtlasedSide) return {this};
+  if (!IsAtlased()) return {this};
   // Filtering is smooth down to half the size; below that, a halved copy takes over.
   const int halvings = scale >= 0.45f ? 0 : scale >= 0.22f ? 1 : 2;
   SpriteAtlas& shared = TheAtlas();

@@ -81,6 +81,8 @@ class Sprite final : public Texture {
 
  private:
   void Allocate() override;
+  // Whether widgets draw it from the atlas, when there is room, rather than from a texture of its own.
+  bool IsAtlased() const;
   bool HasPixels() const;
   // Lets the packed bytes go when they can be read again.
   void DropPacked();
@@ -88,7 +90,7 @@ class Sprite final : public Texture {
   // Held from decoding until the pixels are on the card, and for good when there is no file to read again.
   std::string m_packed;
   std::function<std::string()> m_reread;
-  // Of the packed bytes, which tell apart the pictures that a path has had.
+  // Of the packed bytes of an atlased picture, which tell apart the pictures that a path has had.
   size_t m_contentHash = 0;
   Vec4 m_border{0};
   bool m_opaque = false;
