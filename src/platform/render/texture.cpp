@@ -189,7 +189,7 @@ void Sprite::Unpack(int rows, const std::function<void(int, const Bitmap&)>& tak
   // short, so the place in the row and in the strip is carried along rather than divided out for each piece.
   Bitmap strip{Width(), rows, std::vector<uint32_t>(stripSize)};
   uint32_t* const pixels = strip.pixels.data();
-  const char* const packedEnd = m_packed.data() + m_packed.size();
+  const char* const packedEnd = packed.data() + packed.size();
   size_t column = 0, inStrip = 0;
   ForEachRun(packed, width, total, [&](Run kind, size_t at, size_t count, const char* literals) {
     while (count > 0) {
