@@ -136,8 +136,6 @@ void Texture::Bind(int unit) {
   Allocate();
 }
 
-void Texture::KeepAsDrawn() { m_lastBoundFrame = Clock::Frame(); }
-
 void Texture::Allocate() { glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, m_width, m_height); }
 
 void Texture::Upload(int x, int y, const Bitmap& bitmap) {
@@ -160,20 +158,10 @@ std::shared_ptr<Sprite> Sprite::Decode(std::string bytes, const std::string&) {
   std::memcpy(&head, bytes.data(), sizeof head);
   const bool sized = head.width > 0 && head.height > 0 && head.width <= kMaxSide && head.height <= kMaxSide;
   if (head.mark != packed_picture::kMark || !sized) FailDamaged();
-  // Repeats copy pixels that came before, so the literal ones alone decide whether any lets light through.
-  bool opaque = true;
-  ForEachRun(bytes, head.width, size_t{head.width} * head.height,
-             [&opaque](packed_picture::Run kind, size_t, size_t count, const char* literals) {
-               constexpr int kAlphaByte = 3;
-               if (kind != packed_picture::Run::Literal) return;
-               for (size_t i = 0; opaque && i < count; ++i) {
-                 opaque = static_cast<uint8_t>(literals[i * sizeof(uint32_t) + kAlphaByte]) == 0xFF;
-               }
-             });
+  ForEachRun(bytes, head.width, size_t{head.width} * head.height, [](auto...) {});
   auto sprite = std::make_shared<Sprite>(head.width, head.height);
   sprite->m_border = Vec4(head.border[0], head.border[1], head.border[2], head.border[3]);
   if (sprite->IsAtlased()) sprite->m_contentHash = std::hash<std::string>()(bytes);
-  sprite->m_opaque = opaque;
   sprite->m_packed = std::move(bytes);
   return sprite;
 }

@@ -94,26 +94,6 @@ void CollectRoots(const Camera* camera, bool forDrawing, std::vector<CanvasItem>
   SortByOrder(items.begin() + static_cast<ptrdiff_t>(first), items.end());
 }
 
-// The last item that hides everything before it, or the first when none does.
-size_t FirstSeen(const std::vector<CanvasItem>& items) {
-  const Rect screen{Vec2(0), Screen::Size()};
-  for (size_t i = items.size(); i-- > 0;) {
-    Graphic* graphic = items[i].node->InRole<Graphic>();
-    bool hides = false;
-    if (graphic) Guarded([&] { hides = Batcher::Hides(*graphic, items[i], screen); });
-    if (hides) return i;
-  }
-  return 0;
-}
-
-// Keeps the pictures of hidden items on the card as long as if they had been drawn.
-void KeepAsDrawn(std::span<const CanvasItem> hidden) {
-  for (const CanvasItem& item : hidden) {
-    const auto* image = dynamic_cast<const Image*>(item.node->InRole<Graphic>());
-    if (image && image->GetSprite()) image->GetSprite()->KeepAsDrawn();
-  }
-}
-
 // Neighbouring renderers make up one model or scene: they share a fresh depth buffer and are drawn by queue.
 class ModelGroup {
  public:
@@ -194,10 +174,7 @@ void DrawCanvases(const Camera* camera, Vec2 targetSize) {
   CollectRoots(camera, true, items);
   const Mat4 projection = glm::orthoLH_NO(0.f, Screen::Size().x, 0.f, Screen::Size().y, -kDepthRange, kDepthRange);
   const Vec2 toTarget = targetSize / Screen::Size();
-  // What an opaque picture over the whole screen hides is left out, models included.
-  const size_t first = FirstSeen(items);
-  KeepAsDrawn(std::span(items).first(first));
-  for (CanvasItem& item : std::span(items).subspan(first)) {
+  for (CanvasItem& item : items) {
     if (item.clip && toTarget != Vec2(1)) item.clip = Rect{item.clip->min * toTarget, item.clip->max * toTarget};
     if (Graphic* graphic = item.node->InRole<Graphic>()) {
       models.Flush(projection);
