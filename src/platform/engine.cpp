@@ -115,13 +115,14 @@ void Engine::Draw() {
   Fonts::TrimCache();
   Sprite::TrimAtlas();
   UpdateLayout(*Scenes::Root());
-  Camera::onBeforeFrame();
+  Camera::BeginFrame();
   static std::vector<Camera*> cameras;
   cameras = Camera::All();
   ClearUnlessCovered(cameras);
   for (Camera* camera : cameras) {
     if (camera->IsLive()) Guarded([camera] { camera->Render(); });
   }
+  Camera::MakePictures();
   Guarded([] { DrawCanvases(nullptr, RenderTexture::DrawInto(nullptr)); });
 }
 

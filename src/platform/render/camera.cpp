@@ -25,6 +25,7 @@ struct Drawn {
 
 // In the order of their creation.
 std::vector<Camera*> g_cameras;
+bool g_picturesDue = false;
 
 // The renderers outside canvases that a layer mask takes in.
 void CollectRenderers(const Node& node, const Mat4& above, const Rect& parentRect, uint32_t mask,
@@ -150,6 +151,20 @@ void Camera::ClearViewport() const {
   glDisable(GL_SCISSOR_TEST);
 }
 
+void Camera::BeginFrame() { g_picturesDue = true; }
+
+void Camera::MakePictures() {
+  if (std::exchange(g_picturesDue, false)) onBeforeFrame();
+}
+
+void Camera::MakePicturesBetween() const {
+  if (!g_picturesDue) return;
+  ParticleSystem::Flush();
+  MakePictures();
+  RenderTexture::DrawInto(target.get());
+  SetViewport(PixelRect());
+}
+
 void Camera::DrawRenderers() const {
   if (layerMask == 0) return;
   // Taken for the duration, since a renderer may have another camera render.
@@ -165,12 +180,17 @@ void Camera::DrawRenderers() const {
   std::sort(drawn.begin(), drawn.end(), [](const Drawn& a, const Drawn& b) {
     return std::tie(a.queue, a.distance, a.place) < std::tie(b.queue, b.distance, b.place);
   });
+  // A picture is drawn into a texture of its own, which the rasteriser must finish before the first draw that shows it.
+  // Drawn in between, the background is finished by then, rather than also being waited for there.
+  const bool onWindow = !target && !replacement;
   for (const Drawn& item : drawn) {
     Renderer& renderer = *item.renderer;
+    if (onWindow && item.queue > RenderQueue::kBackground) MakePicturesBetween();
     if (!dynamic_cast<ParticleSystem*>(&renderer)) ParticleSystem::Flush();
     Guarded([&] { replacement ? renderer.DrawWith(*replacement, view, item.world) : renderer.Draw(view, item.world); });
   }
   ParticleSystem::Flush();
+  if (onWindow) MakePicturesBetween();
   spare = std::move(drawn);
 }
 

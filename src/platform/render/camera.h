@@ -36,8 +36,13 @@ class Camera final : public Component {
   // The window when empty.
   std::shared_ptr<RenderTexture> target;
 
-  // Raised before each frame is drawn: the time to render pictures that the frame needs.
+  // Raised once in each frame, before anything that may show them is drawn: the time to render pictures that the frame
+  // needs. The first camera that draws into the window raises it once its background is drawn, so that the rasteriser
+  // paints the background while those pictures are made; the engine does if no camera did.
   static inline Event<> onBeforeFrame;
+  // The engine's: a frame's drawing begins, and then its pictures are due.
+  static void BeginFrame();
+  static void MakePictures();
 
   // The live camera with main="true" that was created last.
   static Ref<Camera> Main();
@@ -63,6 +68,8 @@ class Camera final : public Component {
   void OnDestroy() override;
   void ClearViewport() const;
   void DrawRenderers() const;
+  // Has the frame's pictures made if they are due, and draws on where it was.
+  void MakePicturesBetween() const;
 
   bool m_main = false;
 };
