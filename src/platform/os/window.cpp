@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/os/host.h"
+#include "platform/os/log.h"
 #include "platform/os/screen.h"
 #include "platform/os/strings.h"
 #include "platform/ui/pointer.h"
@@ -45,7 +46,10 @@ glm::ivec2 ToWindow(Vec2 screen) { return glm::round(Vec2(screen.x, g_size.y - s
 void HandleKey(const SDL_KeyboardEvent& key) {
   if (key.state == SDL_RELEASED) return g_input.keysUp.push_back(key.keysym.sym);
   if (!key.repeat) g_input.keysDown.push_back(key.keysym.sym);
-  if (const auto focus = EventSystem::Focus()) focus->OnKey(SDL_GetKeyName(key.keysym.sym), key.keysym.mod & KMOD_CTRL);
+  const Uint16 held = key.keysym.mod;
+  const KeyPress press{SDL_GetKeyName(key.keysym.sym), bool(held & KMOD_CTRL), bool(held & KMOD_SHIFT),
+                       bool(held & KMOD_ALT)};
+  if (const auto focus = EventSystem::Focus()) focus->OnKey(press);
 }
 
 void HandleButton(const SDL_MouseButtonEvent& button) {
@@ -72,6 +76,19 @@ void Handle(const SDL_Event& event) {
     case SDL_TEXTINPUT: return focus ? focus->OnTyped(event.text.text) : void();
     case SDL_TEXTEDITING: return focus ? focus->OnComposing(event.edit.text) : void();
   }
+}
+
+// Takes "Ctrl+", "Shift+" or "Alt+" off the front of a chord, but not the name of the plus key.
+Uint16 TakeModifier(std::string_view& chord) {
+  constexpr std::pair<std::string_view, Uint16> kModifiers[] = {
+      {"Ctrl+", KMOD_LCTRL}, {"Shift+", KMOD_LSHIFT}, {"Alt+", KMOD_LALT}};
+  for (const auto& [prefix, modifier] : kModifiers) {
+    if (chord.size() > prefix.size() && chord.starts_with(prefix)) {
+      chord.remove_prefix(prefix.size());
+      return modifier;
+    }
+  }
+  return KMOD_NONE;
 }
 
 bool Holds(const std::vector<SDL_Keycode>& keys, std::string_view name) {
@@ -158,6 +175,10 @@ std::string Window::ClipboardText() {
   return text;
 }
 
+void Window::SetClipboardText(const std::string& text) {
+  if (SDL_SetClipboardText(text.c_str()) != 0) Log::Warning("Cannot copy to the clipboard: {}", SDL_GetError());
+}
+
 int Screen::Width() { return g_size.x; }
 int Screen::Height() { return g_size.y; }
 Vec2 Screen::Size() { return g_size; }
@@ -196,10 +217,13 @@ void SyntheticInput::Wheel(float notches) {
   SDL_PushEvent(&event);
 }
 
-bool SyntheticInput::SetKeyDown(const std::string& key, bool down) {
+bool SyntheticInput::SetKeyDown(const std::string& chord, bool down) {
+  std::string_view key = chord;
+  Uint16 held = KMOD_NONE;
+  for (Uint16 modifier; (modifier = TakeModifier(key)) != KMOD_NONE;) held |= modifier;
   SDL_Event event{.key = {.type = down ? SDL_KEYDOWN : SDL_KEYUP,
                           .state = down,
-                          .keysym = {.sym = SDL_GetKeyFromName(key.c_str())}}};
+                          .keysym = {.sym = SDL_GetKeyFromName(std::string(key).c_str()), .mod = held}}};
   return event.key.keysym.sym != SDLK_UNKNOWN && SDL_PushEvent(&event) > 0;
 }
 

@@ -1,4 +1,5 @@
-// The SDL window with its GL context and event queue. Only the engine calls this; the game uses Screen and Input.
+// The SDL window with its GL context and event queue. Only the platform layer and the test tools call this; the game
+// uses Screen and Input.
 #pragma once
 
 #include "platform/engine.h"
@@ -20,5 +21,6 @@ bool IsPowerSaving();
 void StartTextEntry(const Rect& field);
 void StopTextEntry();
 std::string ClipboardText();
+void SetClipboardText(const std::string& text);
 
 }  // namespace Window
