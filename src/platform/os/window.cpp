@@ -8,6 +8,7 @@
 #include "platform/os/host.h"
 #include "platform/os/log.h"
 #include "platform/os/screen.h"
+#include "platform/os/stores.h"
 #include "platform/os/strings.h"
 #include "platform/ui/pointer.h"
 
@@ -15,6 +16,7 @@ namespace {
 
 constexpr int kMinWidth = 640, kMinHeight = 360;
 constexpr float kDefaultDpi = 160;
+constexpr const char* kFullScreenSetting = "windowFullScreen";
 
 SDL_Window* g_window = nullptr;
 SDL_GLContext g_context = nullptr;
@@ -23,6 +25,9 @@ glm::ivec2 g_size(Engine::Options().width, Engine::Options().height);
 float g_density = 1;
 bool g_offscreen = false;
 bool g_powerSaving = false;
+bool g_fullScreen = false;
+// Offscreen, the size to go back to from full screen.
+glm::ivec2 g_windowedSize = g_size;
 
 struct FrameInput {
   std::vector<SDL_Keycode> keysDown, keysUp;
@@ -43,8 +48,14 @@ Vec2 ToScreen(int x, int y) { return Vec2(x * g_density, g_size.y - y * g_densit
 
 glm::ivec2 ToWindow(Vec2 screen) { return glm::round(Vec2(screen.x, g_size.y - screen.y) / g_density); }
 
+bool SwitchesFullScreen(const SDL_Keysym& key) {
+  return key.sym == SDLK_F11 || (key.sym == SDLK_RETURN && (key.mod & KMOD_ALT));
+}
+
 void HandleKey(const SDL_KeyboardEvent& key) {
   if (key.state == SDL_RELEASED) return g_input.keysUp.push_back(key.keysym.sym);
+  // Held down, the key would switch back and forth.
+  if (SwitchesFullScreen(key.keysym)) return key.repeat ? void() : Window::SetFullScreen(!g_fullScreen);
   if (!key.repeat) g_input.keysDown.push_back(key.keysym.sym);
   const Uint16 held = key.keysym.mod;
   const KeyPress press{SDL_GetKeyName(key.keysym.sym), bool(held & KMOD_CTRL), bool(held & KMOD_SHIFT),
@@ -123,6 +134,7 @@ void Window::Open(const Engine::Options& options) {
   SDL_GL_SetSwapInterval(g_offscreen ? 0 : 1);
   SDL_StopTextInput();
   MeasureWindow();
+  if (SettingsStore::GetInt(kFullScreenSetting) == 1) SetFullScreen(true);
 }
 
 void Window::Close() {
@@ -155,6 +167,30 @@ void Window::SetScreenSize(int width, int height) { g_size = glm::max(glm::ivec2
 bool Window::IsMinimised() { return SDL_GetWindowFlags(g_window) & SDL_WINDOW_MINIMIZED; }
 
 bool Window::IsPowerSaving() { return g_powerSaving; }
+
+bool Window::IsFullScreen() { return g_fullScreen; }
+
+void Window::SetFullScreen(bool fullScreen) {
+  if (!g_window || fullScreen == g_fullScreen) return;
+  if (g_offscreen) {
+    const std::optional<glm::ivec2> display = DisplaySize();
+    if (!display) return Log::Warning("Cannot go full screen: {}", SDL_GetError());
+    if (fullScreen) g_windowedSize = g_size;
+    const glm::ivec2 size = fullScreen ? *display : g_windowedSize;
+    SetScreenSize(size.x, size.y);
+  } else if (SDL_SetWindowFullscreen(g_window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    return Log::Warning("Cannot {} full screen: {}", fullScreen ? "go" : "leave", SDL_GetError());
+  }
+  g_fullScreen = fullScreen;
+  MeasureWindow();
+  SettingsStore::SetInt(kFullScreenSetting, fullScreen ? 1 : 0);
+}
+
+std::optional<glm::ivec2> Window::DisplaySize() {
+  SDL_DisplayMode mode{};
+  if (!g_window || SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(g_window), &mode) != 0) return std::nullopt;
+  return glm::ivec2(mode.w, mode.h);
+}
 
 void Window::StartTextEntry(const Rect& field) {
   if (!g_window) return;

@@ -2,6 +2,8 @@
 // uses Screen and Input.
 #pragma once
 
+#include <optional>
+
 #include "platform/engine.h"
 
 namespace Window {
@@ -15,6 +17,12 @@ void Resize(int width, int height);
 // Changes only what Screen reports.
 void SetScreenSize(int width, int height);
 bool IsMinimised();
+// Desktop full screen on the display that the window is on. F11 and Alt+Enter switch it, and the choice is kept in
+// the settings for the next start. Offscreen, the screen takes the size of that display, or its own back.
+bool IsFullScreen();
+void SetFullScreen(bool fullScreen);
+// In pixels; none without a window.
+std::optional<glm::ivec2> DisplaySize();
 bool IsPowerSaving();
 
 // For input fields: where an input method should show its candidates, in screen pixels.
