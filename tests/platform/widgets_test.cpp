@@ -100,8 +100,8 @@ TEST_F(Widgets, InAGroupOffArrivesBeforeOn) {
 }
 
 // The parts of a field that its code needs.
-std::string Field(const std::string& attributes) {
-  return R"(<InputField id="field" size="600 60" )" + attributes + R"(>
+std::string Field(const std::string& attributes, const std::string& size = "600 60") {
+  return R"(<InputField id="field" size=")" + size + "\" " + attributes + R"(>
               <Text id="placeholder"/><Highlight id="selection" size="*"/>
               <Text id="content" size="*" font="40" align="left"><Node id="caret"/></Text>
             </InputField>)";
@@ -165,6 +165,20 @@ TEST_F(Widgets, AFieldSelectsByDragAndDoubleClickAndTypesOverTheSelection) {
   EXPECT_EQ(field->GetText(), "");
   field->OnTyped("灯火");
   EXPECT_EQ(field->GetText(), "灯火");
+}
+
+TEST_F(Widgets, ASelectionOverSeveralLinesIsMarkedLineByLine) {
+  Open(Field(R"(multiline="true")", "600 200"));
+  const Ref<InputField> field = The<InputField>("field");
+  field->SetText("Rowan\nof the\nKeep");
+  field->Focus();
+  field->OnKey({.name = "Left", .shift = true});
+  Engine::Step();
+  EXPECT_EQ(Highlighted(*field).size(), 1u);
+  field->OnKey({.name = "A", .control = true});
+  Engine::Step();
+  ASSERT_EQ(Highlighted(*field).size(), 3u);
+  EXPECT_GT(Highlighted(*field)[0].min.y, Highlighted(*field)[1].max.y - 1);
 }
 
 TEST_F(Widgets, LabelsReadTagsOnlyWhenAskedAndCountBreaks) {
