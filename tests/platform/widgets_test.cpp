@@ -332,6 +332,7 @@ TEST(TextEditing, ADoubleClickSelectsTheWordAtItsPlace) {
       {"Pháo đài, 2026", 11, "Pháo đài, {2026|"},
       {"灯火 城", 3, "灯火 {城|"},
       {"", 0, "|"},
+      {"ab \xe7\x81", 0, "{ab| \xe7\x81"},
       {"Rowan of the Keep", 2, "{Rowan of the Keep|", true},
   };
   for (const auto& row : cases) {

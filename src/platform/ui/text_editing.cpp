@@ -13,7 +13,7 @@ namespace {
 std::vector<size_t> WordBoundaries(std::string_view text) {
   [[maybe_unused]] static const bool ready = (init_wordbreak(), true);
   if (text.empty()) return {0};
-  // Where the library stops early, at a sequence cut short, a break is allowed.
+  // Zero allows a break, so that what follows a sequence cut short, where the library stops, stays breakable.
   std::vector<char> breaks(text.size());
   set_wordbreaks_utf8(reinterpret_cast<const utf8_t*>(text.data()), text.size(), "", breaks.data());
   std::vector<size_t> boundaries{0};
