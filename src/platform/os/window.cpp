@@ -156,6 +156,8 @@ void Window::PollEvents() {
 void Window::Swap() { SDL_GL_SwapWindow(g_window); }
 
 void Window::Resize(int width, int height) {
+  // As a full-screen window keeps its size until it leaves full screen.
+  if (g_offscreen && g_fullScreen) return void(g_windowedSize = {width, height});
   SetScreenSize(width, height);
   if (!g_window) return;
   SDL_SetWindowSize(g_window, width, height);

@@ -13,6 +13,7 @@ void Open(const Engine::Options& options);
 void Close();
 void PollEvents();
 void Swap();
+// While full screen, the size to come back to.
 void Resize(int width, int height);
 // Changes only what Screen reports.
 void SetScreenSize(int width, int height);
