@@ -157,12 +157,13 @@ void Camera::MakePictures() {
   if (std::exchange(g_picturesDue, false)) onBeforeFrame();
 }
 
-void Camera::MakePicturesBetween() const {
-  if (!g_picturesDue) return;
+bool Camera::MakePicturesBetween() const {
+  if (!g_picturesDue) return false;
   ParticleSystem::Flush();
   MakePictures();
   RenderTexture::DrawInto(target.get());
   SetViewport(PixelRect());
+  return true;
 }
 
 void Camera::DrawRenderers() const {
@@ -181,13 +182,18 @@ void Camera::DrawRenderers() const {
     return std::tie(a.queue, a.distance, a.place) < std::tie(b.queue, b.distance, b.place);
   });
   // A picture is drawn into a texture of its own, which the rasteriser must finish before the first draw that shows it.
-  // Drawn in between, the background is finished by then, rather than also being waited for there.
+  // Drawn in between, the background is finished by then, rather than also being waited for there; and what the rest
+  // can do without drawing is done meanwhile.
   const bool onWindow = !target && !replacement;
-  for (const Drawn& item : drawn) {
-    Renderer& renderer = *item.renderer;
-    if (onWindow && item.queue > RenderQueue::kBackground) MakePicturesBetween();
+  for (auto item = drawn.begin(); item != drawn.end(); ++item) {
+    Renderer& renderer = *item->renderer;
+    if (onWindow && item->queue > RenderQueue::kBackground && MakePicturesBetween()) {
+      for (auto next = item; next != drawn.end(); ++next) {
+        Guarded([&] { next->renderer->Prepare(view, next->world); });
+      }
+    }
     if (!dynamic_cast<ParticleSystem*>(&renderer)) ParticleSystem::Flush();
-    Guarded([&] { replacement ? renderer.DrawWith(*replacement, view, item.world) : renderer.Draw(view, item.world); });
+    Guarded([&] { replacement ? renderer.DrawWith(*replacement, view, item->world) : renderer.Draw(view, item->world); });
   }
   ParticleSystem::Flush();
   if (onWindow) MakePicturesBetween();

@@ -68,8 +68,8 @@ class Camera final : public Component {
   void OnDestroy() override;
   void ClearViewport() const;
   void DrawRenderers() const;
-  // Has the frame's pictures made if they are due, and draws on where it was.
-  void MakePicturesBetween() const;
+  // Has the frame's pictures made if they are due, and draws on where it was. False if they were not due.
+  bool MakePicturesBetween() const;
 
   bool m_main = false;
 };

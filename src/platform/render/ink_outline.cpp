@@ -47,11 +47,23 @@ std::span<const Vertex> Strokes(const MeshData& mesh, std::span<const Vertex> po
 
 }  // namespace
 
-void InkOutline::Draw(const View& view, const Mat4& world) {
+void InkOutline::Prepare(const View& view, const Mat4& world) {
+  m_prepared = true;
+  m_strokes = 0;
   if (!m_source || !m_source->IsLive() || !m_source->SharedMaterials()[0]) return;
   const MeshData& mesh = m_source->mesh();
   const std::span<const Vertex> strokes = Strokes(mesh, m_source->PosedVertices(), view.projection * view.view * world);
+  m_strokes = strokes.size() / 4;
   if (strokes.empty()) return;
+  if (m_buffers.Bind()) m_buffers.SetIndices(QuadIndices(mesh.inkEdges.size()));
+  m_buffers.SetVertices(strokes);
+  glBindVertexArray(0);
+}
+
+void InkOutline::Draw(const View& view, const Mat4& world) {
+  // Inside a canvas, nothing prepares it beforehand.
+  if (!std::exchange(m_prepared, false)) Prepare(view, world);
+  if (m_strokes == 0 || !m_source || !m_source->SharedMaterials()[0]) return;
 
   Shader& shader = MeshShader::Use(*m_source->SharedMaterials()[0], view, world);
   GLint viewport[4];
@@ -65,7 +77,6 @@ void InkOutline::Draw(const View& view, const Mat4& world) {
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
 
-  if (m_buffers.Bind()) m_buffers.SetIndices(QuadIndices(mesh.inkEdges.size()));
-  m_buffers.SetVertices(strokes);
-  m_buffers.Draw({0, strokes.size() / 4 * std::size(kQuadCorners)});
+  m_buffers.Bind();
+  m_buffers.Draw({0, m_strokes * std::size(kQuadCorners)});
 }

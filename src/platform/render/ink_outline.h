@@ -10,9 +10,13 @@ class InkOutline final : public Renderer {
 
   // Strokes write no depth, or their soft edges would cut into each other; so they follow all the meshes.
   int Queue() const override { return m_source ? m_source->Queue() + 1 : RenderQueue::kOpaque; }
+  // Finds and uploads the strokes for this view.
+  void Prepare(const View& view, const Mat4& world) override;
   void Draw(const View& view, const Mat4& world) override;
 
  private:
   Ref<MeshRenderer> m_source;
   MeshBuffers m_buffers;
+  size_t m_strokes = 0;
+  bool m_prepared = false;
 };

@@ -24,6 +24,9 @@ class Renderer : public Component {
   static constexpr Role kRole = Role::Renderer;
 
   virtual int Queue() const { return RenderQueue::kOpaque; }
+  // May be called, with what Draw will get, before the camera draws anything past its background: for the work that
+  // draws nothing, which the frame then does while the rasteriser finishes the frame's pictures.
+  virtual void Prepare(const View& /*view*/, const Mat4& /*world*/) {}
   virtual void Draw(const View& view, const Mat4& world) = 0;
   // Its solid shape through another material, as for a shadow.
   virtual void DrawWith(const Material&, const View&, const Mat4& /*world*/) {}
