@@ -193,7 +193,8 @@ void Camera::DrawRenderers() const {
       }
     }
     if (!dynamic_cast<ParticleSystem*>(&renderer)) ParticleSystem::Flush();
-    Guarded([&] { replacement ? renderer.DrawWith(*replacement, view, item->world) : renderer.Draw(view, item->world); });
+    Guarded(
+        [&] { replacement ? renderer.DrawWith(*replacement, view, item->world) : renderer.Draw(view, item->world); });
   }
   ParticleSystem::Flush();
   if (onWindow) MakePicturesBetween();

@@ -13,6 +13,7 @@ class Marker final : public Renderer {
       : m_drawn(drawn), m_name(std::move(name)), m_queue(queue) {}
 
   int Queue() const override { return m_queue; }
+  void Prepare(const View&, const Mat4&) override { m_drawn.push_back("prepared " + m_name); }
   void Draw(const View&, const Mat4&) override { m_drawn.push_back(m_name); }
 
  private:
@@ -37,15 +38,17 @@ class CameraTest : public SceneTest {
   Object m_owner;
 };
 
-// The background is then painted while the pictures are made, and whatever may show them follows.
+// The background is then painted while the pictures are made, and whatever may show them follows, prepared meanwhile.
 TEST_F(CameraTest, MakesTheFramesPicturesOnceAfterTheBackgroundOfTheFirstCameraOnTheWindow) {
   Node::Create("Eye", Scenes::Root())->Add<Camera>();
   Node::Create("Second", Scenes::Root())->Add<Camera>()->order = 1;
   Mark("figure", RenderQueue::kOpaque);
   Mark("backdrop", RenderQueue::kBackground);
+  Mark("glow", RenderQueue::kTransparent);
   Engine::Step();
   Engine::Draw();
-  EXPECT_THAT(drawn, ElementsAre("backdrop", "pictures", "figure", "backdrop", "figure"));
+  EXPECT_THAT(drawn, ElementsAre("backdrop", "pictures", "prepared figure", "prepared glow", "figure", "glow",
+                                 "backdrop", "figure", "glow"));
 }
 
 TEST_F(CameraTest, MakesThemAfterAllCamerasWhenNoneDrawsIntoTheWindow) {
