@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <deque>
 
 #include <glm/ext/matrix_clip_space.hpp>
 
@@ -168,9 +169,15 @@ bool Camera::MakePicturesBetween() const {
 
 void Camera::DrawRenderers() const {
   if (layerMask == 0) return;
-  // Taken for the duration, since a renderer may have another camera render.
-  static std::vector<Drawn> spare;
-  std::vector<Drawn> drawn = std::move(spare);
+  // One list for each depth, since a renderer, or the frame's pictures, may have another camera render meanwhile; kept,
+  // so that a frame allocates nothing for them.
+  static std::deque<std::vector<Drawn>> lists;
+  static size_t depth = 0;
+  if (lists.size() == depth) lists.emplace_back();
+  std::vector<Drawn>& drawn = lists[depth++];
+  const struct Leave {
+    ~Leave() { --depth; }
+  } leave;
   drawn.clear();
   CollectRenderers(*Scenes::Root(), Mat4(1), {}, layerMask, drawn);
   const View view = CurrentView();
@@ -198,7 +205,6 @@ void Camera::DrawRenderers() const {
   }
   ParticleSystem::Flush();
   if (onWindow) MakePicturesBetween();
-  spare = std::move(drawn);
 }
 
 void Camera::Render() {
