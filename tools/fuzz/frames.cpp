@@ -1,11 +1,12 @@
 // What a server sends: a stream of frames, each a head and a scrambled body. Every body that decodes must encode and
 // decode to the same tree, and its head must give back the same length.
+#include <array>
+#include <optional>
 #include <vector>
 
 #include "core/game_data.h"
 #include "fuzz/fuzz.h"
 #include "net/bson_msg.h"
-#include "net/json_number.h"
 #include "net/net_json_msg.h"
 
 namespace {

@@ -7,7 +7,6 @@
 #include "core/game_data.h"
 #include "fuzz/tables.h"
 #include "net/json_ext.h"
-#include "net/msg_id.h"
 #include "platform/assets/bundle.h"
 #include "platform/os/files.h"
 #include "resources/load_manager.h"
