@@ -1,6 +1,7 @@
 // The steps that need only the screen, the pointer and the keys.
 #include "journey/widgets.h"
 #include "platform/engine.h"
+#include "platform/os/window.h"
 #include "platform/platform.h"
 
 namespace journey {
@@ -77,6 +78,27 @@ std::string Blemishes() {
   return found;
 }
 
+// full-screen: the window is full screen, and the screen has the size of the display.
+void AwaitFullScreen(Driver& driver, const Words&) {
+  driver.Await([] {
+    const glm::ivec2 screen(Screen::Size()), display = Window::DisplaySize().value_or(glm::ivec2(0));
+    if (!Window::IsFullScreen()) return std::string("the window is not full screen");
+    return screen == display
+               ? ""
+               : fmt::format("the screen is {} x {}, its display {} x {}", screen.x, screen.y, display.x, display.y);
+  });
+}
+
+// windowed WIDTH HEIGHT: the window is not full screen, and the screen has that size.
+void AwaitWindowed(Driver& driver, const Words& words) {
+  driver.Await([&] {
+    const glm::ivec2 screen(Screen::Size());
+    if (Window::IsFullScreen()) return std::string("the window is full screen");
+    return screen == glm::ivec2(words.Int(0), words.Int(1)) ? ""
+                                                            : fmt::format("the screen is {} x {}", screen.x, screen.y);
+  });
+}
+
 void Shot(Driver& driver, const Words& words) {
   driver.Wait(words.Count() > 1 ? words.Float(1) : kSettleSeconds);
   driver.Picture(words.Text(0));
@@ -124,6 +146,8 @@ const StepKind kSteps[] = {
      }},
     {"text", [](Driver& driver, const Words& words) { AwaitText(driver, words, true); }},
     {"contains", [](Driver& driver, const Words& words) { AwaitText(driver, words, false); }},
+    {"full-screen", AwaitFullScreen},
+    {"windowed", AwaitWindowed},
     {"shot", Shot},
 };
 
