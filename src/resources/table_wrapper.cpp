@@ -17,8 +17,9 @@ std::vector<void (*)()>& Forgetters() {
 void table_detail::OnForgetAll(void (*forget)()) { Forgetters().push_back(forget); }
 
 void table_detail::Keep(const void* table) {
-  static std::vector<const void*> forgotten;
-  forgotten.push_back(table);
+  // Never destroyed, like the tables themselves.
+  static auto* forgotten = new std::vector<const void*>;
+  forgotten->push_back(table);
 }
 
 void ForgetAllTables() {
