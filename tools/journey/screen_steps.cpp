@@ -99,6 +99,21 @@ void AwaitWindowed(Driver& driver, const Words& words) {
   });
 }
 
+// inside W [FRAME]: the widget lies wholly within the frame, or else within what holds it.
+void Inside(Driver& driver, const Words& words) {
+  constexpr float kSlackPixels = 0.5f;
+  driver.Await([&]() -> std::string {
+    const Ref<Node> widget = FindWidget(words.Text(0));
+    if (!widget) return words.Text(0) + " is not on the screen";
+    const Ref<Node> frame = words.Count() > 1 ? FindWidget(words.Text(1)) : widget->Parent();
+    if (!frame) return words.Text(1) + " is not on the screen";
+    const Rect inner = widget->WorldRect(), outer = frame->WorldRect();
+    const bool within = glm::all(glm::greaterThanEqual(inner.min, outer.min - kSlackPixels)) &&
+                        glm::all(glm::lessThanEqual(inner.max, outer.max + kSlackPixels));
+    return within ? "" : words.Text(0) + " sticks out of " + frame->Path();
+  });
+}
+
 void Shot(Driver& driver, const Words& words) {
   driver.Wait(words.Count() > 1 ? words.Float(1) : kSettleSeconds);
   driver.Picture(words.Text(0));
@@ -144,6 +159,7 @@ const StepKind kSteps[] = {
      [](Driver& driver, const Words& words) {
        driver.Await([&] { return FindWidget(words.Text(0)) ? words.Text(0) + " is still on the screen" : ""; });
      }},
+    {"inside", Inside},
     {"text", [](Driver& driver, const Words& words) { AwaitText(driver, words, true); }},
     {"contains", [](Driver& driver, const Words& words) { AwaitText(driver, words, false); }},
     {"full-screen", AwaitFullScreen},
