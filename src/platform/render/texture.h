@@ -67,6 +67,8 @@ class Sprite final : public Texture {
 
   // The nine-slice border in pixels: left, top, right, bottom.
   Vec4 Border() const { return m_border; }
+  // No pixel lets anything through.
+  bool IsOpaque() const { return m_opaque; }
   // Where to sample it when one of its pixels covers `scale` screen pixels.
   TextureRegion Region(float scale);
   // The engine empties the atlas between frames when it has grown large; the epoch then changes, and regions are void.
@@ -89,6 +91,7 @@ class Sprite final : public Texture {
   // Of the packed bytes of an atlased picture, which tell apart the pictures that a path has had.
   size_t m_contentHash = 0;
   Vec4 m_border{0};
+  bool m_opaque = false;
   // By how often it is halved.
   std::array<TextureRegion, 3> m_regions;
   int m_regionsEpoch = 0;
