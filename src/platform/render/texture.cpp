@@ -138,6 +138,8 @@ void Texture::Bind(int unit) {
   Allocate();
 }
 
+void Texture::KeepAsDrawn() { m_lastBoundFrame = Clock::Frame(); }
+
 void Texture::Allocate() { glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, m_width, m_height); }
 
 void Texture::Upload(int x, int y, const Bitmap& bitmap) {

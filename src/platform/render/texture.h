@@ -35,6 +35,8 @@ class Texture : public Asset {
   // Nothing reaches the card before the first call of either.
   void Bind(int unit = 0);
   void Upload(int x, int y, const Bitmap& bitmap);
+  // Counts as drawn in this frame although something hid it, so that it stays on the card as long as if it had been.
+  void KeepAsDrawn();
 
  protected:
   // Gives the bound, new texture its storage.
