@@ -36,6 +36,11 @@ void FitOffscreenTarget() {
   RenderTexture::s_window = g_offscreenTarget.get();
 }
 
+// The screen changes size with a switch to or from full screen too.
+void FollowScreenSize() {
+  if (g_offscreenTarget && g_offscreenTarget->Size() != Screen::Size()) FitOffscreenTarget();
+}
+
 bool DrawsWholeWindow(const Camera& camera) { return !camera.target && camera.viewport == Rect{Vec2(0), Vec2(1)}; }
 
 // The first camera whose drawing on the window can be seen. Those before it that draw there are hidden by an opaque
@@ -106,6 +111,7 @@ void Engine::Step(double seconds) {
   Clock::Advance(seconds);
   WebRequest::PollAll();
   Window::PollEvents();
+  FollowScreenSize();
   EventSystem::EndOfInput();
   HostBridge::Deliver();
   Lifecycle::FixedUpdate();
@@ -165,5 +171,5 @@ void Engine::Finish() { glFinish(); }
 
 void Engine::Resize(int width, int height) {
   Window::Resize(width, height);
-  if (g_offscreenTarget) FitOffscreenTarget();
+  FollowScreenSize();
 }
