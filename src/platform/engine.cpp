@@ -41,10 +41,21 @@ void FollowScreenSize() {
   if (g_offscreenTarget && g_offscreenTarget->Size() != Screen::Size()) FitOffscreenTarget();
 }
 
-void ClearUnlessCovered(const std::vector<Camera*>& cameras) {
+bool DrawsWholeWindow(const Camera& camera) { return !camera.target && camera.viewport == Rect{Vec2(0), Vec2(1)}; }
+
+// The first camera whose drawing on the window can be seen. Those before it that draw there are hidden by an opaque
+// picture over the whole screen, which a later camera's canvases or the canvases without a camera draw.
+size_t FirstSeenCamera(const std::vector<Camera*>& cameras) {
+  if (CanvasesHideScreen(nullptr)) return cameras.size();
+  for (size_t i = cameras.size(); i-- > 0;) {
+    if (cameras[i]->IsLive() && DrawsWholeWindow(*cameras[i]) && CanvasesHideScreen(cameras[i])) return i;
+  }
+  return 0;
+}
+
+void ClearUnlessCovered(std::span<Camera* const> cameras) {
   const auto covers = [](const Camera* camera) {
-    return camera->IsLive() && !camera->target && camera->clear == Camera::Clear::Color &&
-           camera->viewport == Rect{Vec2(0), Vec2(1)};
+    return camera->IsLive() && DrawsWholeWindow(*camera) && camera->clear == Camera::Clear::Color;
   };
   if (std::any_of(cameras.begin(), cameras.end(), covers)) return;
   RenderTexture::DrawInto(nullptr);
@@ -124,9 +135,17 @@ void Engine::Draw() {
   Camera::BeginFrame();
   static std::vector<Camera*> cameras;
   cameras = Camera::All();
-  ClearUnlessCovered(cameras);
-  for (Camera* camera : cameras) {
-    if (camera->IsLive()) Guarded([camera] { camera->Render(); });
+  size_t firstSeen = 0;
+  Guarded([&] { firstSeen = FirstSeenCamera(cameras); });
+  ClearUnlessCovered(std::span(cameras).subspan(firstSeen));
+  for (size_t i = 0; i < cameras.size(); ++i) {
+    Camera* camera = cameras[i];
+    if (!camera->IsLive()) continue;
+    if (i < firstSeen && DrawsWholeWindow(*camera)) {
+      KeepCanvasesAsDrawn(camera);
+    } else {
+      Guarded([camera] { camera->Render(); });
+    }
   }
   Camera::MakePictures();
   Guarded([] { DrawCanvases(nullptr, RenderTexture::DrawInto(nullptr)); });

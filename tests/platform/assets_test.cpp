@@ -107,6 +107,25 @@ TEST(Pictures, UnpackShortRunsAtTheEndsOfRowsAndStrips) {
   }
 }
 
+// Only a picture that hides what lies below lets the drawing leave that out, so one pixel short of full alpha counts.
+TEST(Pictures, KnowWhetherAnyPixelLetsLightThrough) {
+  constexpr int kLiteral = 0, kRepeat = 1, kRowBefore = 2;
+  constexpr uint32_t kSolid = 0xFF336699, kAlmost = 0xFE336699, kClear = 0;
+  struct Case {
+    std::vector<std::tuple<int, int, std::vector<uint32_t>>> runs;
+    bool opaque;
+  };
+  const Case cases[] = {
+      {{{kLiteral, 2, {kSolid, kSolid}}, {kRepeat, 2, {}}, {kRowBefore, 4, {}}}, true},
+      {{{kLiteral, 2, {kSolid, kAlmost}}, {kRepeat, 2, {}}, {kRowBefore, 4, {}}}, false},
+      {{{kLiteral, 4, {kSolid, kSolid, kSolid, kSolid}}, {kLiteral, 4, {kSolid, kSolid, kSolid, kClear}}}, false},
+      {{{kLiteral, 1, {kClear}}, {kRepeat, 3, {}}, {kLiteral, 4, {kSolid, kSolid, kSolid, kSolid}}}, false},
+  };
+  for (const Case& picture : cases) {
+    EXPECT_EQ(Sprite::Decode(Packed(4, 2, picture.runs), "")->IsOpaque(), picture.opaque) << &picture - cases;
+  }
+}
+
 TEST_F(Assets, JsonFaultsNameTheirLine) {
   const auto readAll = [](const std::string& text) {
     for (JsonReader reader(text); reader.Next() != JsonToken::End;) continue;

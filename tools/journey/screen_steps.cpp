@@ -120,6 +120,29 @@ void Shot(Driver& driver, const Words& words) {
   if (const std::string found = Blemishes(); !found.empty()) throw StepFailure("the picture has faults:" + found);
 }
 
+// The draw calls of the frame as it stands.
+int DrawCallsNow() {
+  Engine::Draw();
+  Engine::Finish();
+  return g_drawCalls;
+}
+
+// costs-nothing W: drawing the frame takes no fewer calls without W, as when something opaque hides all of it.
+void CostsNothing(Driver& driver, const Words& words) {
+  const Ref<Node> widget = FindWidget(words.Text(0));
+  if (!widget) throw StepFailure(words.Text(0) + " is not on the screen");
+  const int with = DrawCallsNow();
+  // A transparent group leaves its branch out, which deactivating it would do too, but with the branch's own hooks.
+  const bool grouped = static_cast<bool>(widget->Get<CanvasGroup>());
+  const Ref<CanvasGroup> group = widget->GetOrAdd<CanvasGroup>();
+  const float alpha = std::exchange(group->alpha, 0.f);
+  const int without = DrawCallsNow();
+  group->alpha = alpha;
+  if (!grouped) group->Remove();
+  driver.Frame();
+  if (with != without) throw StepFailure(fmt::format("it takes {} of the frame's {} draw calls", with - without, with));
+}
+
 const StepKind kSteps[] = {
     {"scene", [](Driver& driver, const Words& words) { driver.options.scene = words.Text(0); }},
     {"allow", [](Driver& driver, const Words& words) { driver.Allow(words.Text(0)); }},
@@ -165,6 +188,7 @@ const StepKind kSteps[] = {
     {"full-screen", AwaitFullScreen},
     {"windowed", AwaitWindowed},
     {"shot", Shot},
+    {"costs-nothing", CostsNothing},
 };
 
 }  // namespace

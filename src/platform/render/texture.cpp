@@ -27,6 +27,8 @@ constexpr size_t kShortPiece = 8;
 constexpr int kMaxAtlasedSide = 700;
 // What sprites' own textures may take before those not drawn for longest are given up.
 constexpr size_t kOwnTextureBudget = 24 << 20;
+// A pixel at least this large has the whole of its alpha byte set.
+constexpr uint32_t kOpaqueAlpha = 0xFF000000;
 
 // Never freed, like the atlas: statics may hold sprites until the process exits.
 std::vector<Sprite*>& Uploaded() {
@@ -136,6 +138,8 @@ void Texture::Bind(int unit) {
   Allocate();
 }
 
+void Texture::KeepAsDrawn() { m_lastBoundFrame = Clock::Frame(); }
+
 void Texture::Allocate() { glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, m_width, m_height); }
 
 void Texture::Upload(int x, int y, const Bitmap& bitmap) {
@@ -158,10 +162,22 @@ std::shared_ptr<Sprite> Sprite::Decode(std::string bytes, const std::string&) {
   std::memcpy(&head, bytes.data(), sizeof head);
   const bool sized = head.width > 0 && head.height > 0 && head.width <= kMaxSide && head.height <= kMaxSide;
   if (head.mark != packed_picture::kMark || !sized) FailDamaged();
-  ForEachRun(bytes, head.width, size_t{head.width} * head.height, [](auto...) {});
+  // Repeats copy pixels that came before, so the literal ones alone decide whether any lets light through. Their alpha
+  // is the top byte of every pixel, and stays full in the bits that all of them have in common.
+  uint32_t common = ~0u;
+  ForEachRun(bytes, head.width, size_t{head.width} * head.height,
+             [&common](packed_picture::Run kind, size_t, size_t count, const char* literals) {
+               if (kind != packed_picture::Run::Literal || common < kOpaqueAlpha) return;
+               for (size_t i = 0; i < count; ++i) {
+                 uint32_t pixel;
+                 std::memcpy(&pixel, literals + i * sizeof pixel, sizeof pixel);
+                 common &= pixel;
+               }
+             });
   auto sprite = std::make_shared<Sprite>(head.width, head.height);
   sprite->m_border = Vec4(head.border[0], head.border[1], head.border[2], head.border[3]);
   if (sprite->IsAtlased()) sprite->m_contentHash = std::hash<std::string>()(bytes);
+  sprite->m_opaque = common >= kOpaqueAlpha;
   sprite->m_packed = std::move(bytes);
   return sprite;
 }

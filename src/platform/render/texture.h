@@ -35,6 +35,8 @@ class Texture : public Asset {
   // Nothing reaches the card before the first call of either.
   void Bind(int unit = 0);
   void Upload(int x, int y, const Bitmap& bitmap);
+  // Counts as drawn in this frame although something hid it, so that it stays on the card as long as if it had been.
+  void KeepAsDrawn();
 
  protected:
   // Gives the bound, new texture its storage.
@@ -67,6 +69,8 @@ class Sprite final : public Texture {
 
   // The nine-slice border in pixels: left, top, right, bottom.
   Vec4 Border() const { return m_border; }
+  // No pixel lets anything through.
+  bool IsOpaque() const { return m_opaque; }
   // Where to sample it when one of its pixels covers `scale` screen pixels.
   TextureRegion Region(float scale);
   // The engine empties the atlas between frames when it has grown large; the epoch then changes, and regions are void.
@@ -89,6 +93,7 @@ class Sprite final : public Texture {
   // Of the packed bytes of an atlased picture, which tell apart the pictures that a path has had.
   size_t m_contentHash = 0;
   Vec4 m_border{0};
+  bool m_opaque = false;
   // By how often it is halved.
   std::array<TextureRegion, 3> m_regions;
   int m_regionsEpoch = 0;

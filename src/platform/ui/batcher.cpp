@@ -41,6 +41,13 @@ Shader g_flow("UI/Flow", kOverAll, kVertex, Fragment("uniform float u_Time, _Spe
 // Letters are rasterised for a few steps of scale only, or every frame of an animation would need new ones.
 float DetailStep(float scale) { return scale < 0.87f ? 0.75f : scale < 1.3f ? 1 : 1.5f; }
 
+std::span<const UiQuad> MeshOf(Graphic& graphic, const CanvasItem& item) {
+  const float scale = glm::length(Vec2(item.world[1])) / item.pixelScale;
+  return graphic.Mesh(item.rect, item.pixelScale * DetailStep(scale));
+}
+
+bool IsPlain(const Graphic& graphic) { return !graphic.material || &graphic.material->shader() == &g_default; }
+
 }  // namespace
 
 void SetScissor(const std::optional<Rect>& clip) {
@@ -54,12 +61,30 @@ void SetScissor(const std::optional<Rect>& clip) {
 
 void Batcher::Add(Graphic& graphic, const CanvasItem& item) {
   if (item.alpha * graphic.GetColor().a <= 0) return;
-  const float scale = glm::length(Vec2(item.world[1])) / item.pixelScale;
-  const std::span<const UiQuad> quads = graphic.Mesh(item.rect, item.pixelScale * DetailStep(scale));
+  const std::span<const UiQuad> quads = MeshOf(graphic, item);
   for (size_t first = 0, end = 0; first < quads.size(); first = end) {
     while (end < quads.size() && quads[end].texture == quads[first].texture) ++end;
     if (quads[first].texture) AddRun(quads.subspan(first, end - first), graphic, item);
   }
+}
+
+bool Batcher::Hides(Graphic& graphic, const CanvasItem& item, const Rect& target) {
+  const bool unclipped = !item.clip || item.clip->Intersection(target) == target;
+  if (item.alpha * graphic.GetColor().a < 1 || graphic.additive || !IsPlain(graphic) || !unclipped) return false;
+  // A picture stays inside its rectangle, so most items are ruled out before their quads are made.
+  if (item.rect.Transformed(item.world).Intersection(target) != target) return false;
+  const Vec2 right(item.world[0]), up(item.world[1]), origin(item.world[3]);
+  const auto at = [&](const UiVertex& corner) { return origin + right * corner.position.x + up * corner.position.y; };
+  const auto covers = [&](const UiQuad& quad) {
+    const Vec2 low = at(quad.corners[3]), high = at(quad.corners[1]);
+    const bool upright = at(quad.corners[0]) == Vec2(low.x, high.y) && at(quad.corners[2]) == Vec2(high.x, low.y);
+    const bool solid = std::all_of(std::begin(quad.corners), std::end(quad.corners),
+                                   [](const UiVertex& corner) { return corner.color.a >= 1; });
+    return quad.opaque && solid && upright && glm::all(glm::lessThanEqual(low, target.min)) &&
+           glm::all(glm::greaterThanEqual(high, target.max));
+  };
+  const std::span<const UiQuad> quads = MeshOf(graphic, item);
+  return std::any_of(quads.begin(), quads.end(), covers);
 }
 
 // Cutting a quad here spares its batch a scissor, which would keep it apart from all others. One that is turned is left
@@ -105,7 +130,7 @@ void Batcher::AddRun(std::span<const UiQuad> quads, const Graphic& graphic, cons
   if (m_vertices.empty() || (item.clip && !item.clip->Overlaps(bounds))) return;
   const Rect seen = bounds.Intersection({Vec2(0), Screen::Size()});
   const bool cut = item.clip && item.clip->Intersection(seen) != seen;
-  const bool plain = !graphic.material || &graphic.material->shader() == &g_default;
+  const bool plain = IsPlain(graphic);
   const Key key{quads[0].texture, plain || item.grey ? nullptr : graphic.material.get(), item.grey,
                 cut ? item.clip : std::nullopt};
   Batch& batch = BatchFor(key, bounds);

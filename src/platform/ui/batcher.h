@@ -11,6 +11,8 @@
 class Batcher {
  public:
   void Add(Graphic& graphic, const CanvasItem& item);
+  // Whether the item draws an opaque quad over all of `target`, so that nothing drawn before it can be seen.
+  static bool Hides(Graphic& graphic, const CanvasItem& item, const Rect& target);
   // Draws what was added; `matrix` takes the items' space to clip space.
   void Flush(const Mat4& matrix);
   bool IsEmpty() const { return m_used == 0; }

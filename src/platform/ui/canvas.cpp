@@ -94,6 +94,33 @@ void CollectRoots(const Camera* camera, bool forDrawing, std::vector<CanvasItem>
   SortByOrder(items.begin() + static_cast<ptrdiff_t>(first), items.end());
 }
 
+// The last item that draws an opaque picture over the whole screen, which hides every item before it.
+std::optional<size_t> LastHider(const std::vector<CanvasItem>& items) {
+  const Rect screen{Vec2(0), Screen::Size()};
+  for (size_t i = items.size(); i-- > 0;) {
+    Graphic* graphic = items[i].node->InRole<Graphic>();
+    bool hides = false;
+    if (graphic) Guarded([&] { hides = Batcher::Hides(*graphic, items[i], screen); });
+    if (hides) return i;
+  }
+  return std::nullopt;
+}
+
+// Keeps the pictures of hidden items on the card as long as if they had been drawn.
+void KeepAsDrawn(std::span<const CanvasItem> hidden) {
+  for (const CanvasItem& item : hidden) {
+    const auto* image = dynamic_cast<const Image*>(item.node->InRole<Graphic>());
+    if (image && image->GetSprite()) image->GetSprite()->KeepAsDrawn();
+  }
+}
+
+// Fills a vector that is kept with its memory, so that a frame allocates nothing.
+std::vector<CanvasItem>& CollectInto(std::vector<CanvasItem>& items, const Camera* camera) {
+  items.clear();
+  CollectRoots(camera, true, items);
+  return items;
+}
+
 // Neighbouring renderers make up one model or scene: they share a fresh depth buffer and are drawn by queue.
 class ModelGroup {
  public:
@@ -167,14 +194,26 @@ std::vector<CanvasItem> AllCanvasItems() {
   return items;
 }
 
+bool CanvasesHideScreen(const Camera* camera) {
+  static std::vector<CanvasItem> items;
+  return LastHider(CollectInto(items, camera)).has_value();
+}
+
+void KeepCanvasesAsDrawn(const Camera* camera) {
+  static std::vector<CanvasItem> items;
+  KeepAsDrawn(CollectInto(items, camera));
+}
+
 void DrawCanvases(const Camera* camera, Vec2 targetSize) {
   static std::vector<CanvasItem> items;
   static ModelGroup models;
-  items.clear();
-  CollectRoots(camera, true, items);
+  CollectInto(items, camera);
   const Mat4 projection = glm::orthoLH_NO(0.f, Screen::Size().x, 0.f, Screen::Size().y, -kDepthRange, kDepthRange);
   const Vec2 toTarget = targetSize / Screen::Size();
-  for (CanvasItem& item : items) {
+  // What an opaque picture over the whole screen hides is left out, models included.
+  const size_t first = LastHider(items).value_or(0);
+  KeepAsDrawn(std::span(items).first(first));
+  for (CanvasItem& item : std::span(items).subspan(first)) {
     if (item.clip && toTarget != Vec2(1)) item.clip = Rect{item.clip->min * toTarget, item.clip->max * toTarget};
     if (Graphic* graphic = item.node->InRole<Graphic>()) {
       models.Flush(projection);

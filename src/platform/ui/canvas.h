@@ -85,4 +85,9 @@ struct CanvasItem {
 void CollectCanvasItems(const Camera* camera, std::vector<CanvasItem>& items);
 // Those of all cameras, frozen ones too, and then of none: everything that is on the screen, back to front.
 std::vector<CanvasItem> AllCanvasItems();
+// Leaves out what an opaque picture over the whole screen hides, models included.
 void DrawCanvases(const Camera* camera, Vec2 targetSize);
+// Whether the canvases of a camera, or those without one, draw an opaque picture over the whole screen.
+bool CanvasesHideScreen(const Camera* camera);
+// For canvases that are left out because something in front hides them: see Texture::KeepAsDrawn.
+void KeepCanvasesAsDrawn(const Camera* camera);

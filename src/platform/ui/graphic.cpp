@@ -106,15 +106,20 @@ Rect Image::FilledRect(const Rect& rect) const {
 void Image::BuildMesh(std::vector<UiQuad>& quads, const Rect& whole, float pixelScale) {
   const Color color = GetColor().WithAlpha(1);
   const Rect visible = FilledRect(whole);
+  const auto addWhole = [&](const Rect& rect, const TextureRegion& region, bool opaque) {
+    const size_t first = quads.size();
+    AddCut(quads, rect, region, visible, color);
+    for (size_t i = first; i < quads.size(); ++i) quads[i].opaque = opaque;
+  };
   if (!m_sprite) {
-    if (m_solid) AddCut(quads, whole, {Texture::White().get()}, visible, color);
+    if (m_solid) addWhole(whole, {Texture::White().get()}, true);
     return;
   }
   const Rect rect = FittedRect(whole);
   const Vec2 natural = m_sprite->Size(), stretch = rect.Size() / natural;
   const Vec4 border = m_sprite->Border();
   if (border == Vec4(0)) {
-    return AddCut(quads, rect, m_sprite->Region(pixelScale * std::max(stretch.x, stretch.y)), visible, color);
+    return addWhole(rect, m_sprite->Region(pixelScale * std::max(stretch.x, stretch.y)), m_sprite->IsOpaque());
   }
   // Where the rectangle is too small for its borders, they shrink on all sides alike and the corners stay round.
   const Vec2 low(border[0], border[3]), high(border[2], border[1]);

@@ -19,6 +19,8 @@ struct UiQuad {
   Texture* texture = nullptr;
   // Moves up or down to whole screen pixels, which keeps letters sharp.
   bool snaps = false;
+  // Every pixel of its texture is opaque, so that it hides what lies below wherever its colour is too.
+  bool opaque = false;
 
   static UiQuad Of(const Rect& rect, const TextureRegion& region, Color color = {});
 };
