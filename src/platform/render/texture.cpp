@@ -147,6 +147,12 @@ void Texture::Upload(int x, int y, const Bitmap& bitmap) {
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
 }
 
+void Texture::TakeStorage(Texture& other) {
+  glDeleteTextures(1, &m_handle);
+  m_handle = std::exchange(other.m_handle, 0);
+  glBindTexture(GL_TEXTURE_2D, m_handle);
+}
+
 void Texture::Release() {
   if (m_handle) glDeleteTextures(1, &m_handle);
   m_handle = 0;
@@ -224,14 +230,24 @@ void Sprite::Allocate() {
   std::sort(uploaded.begin(), uploaded.end(),
             [](Sprite* a, Sprite* b) { return a->m_lastBoundFrame > b->m_lastBoundFrame; });
   size_t total = ByteSize(*this);
-  std::erase_if(uploaded, [&total](Sprite* sprite) {
+  // Most large pictures are backdrops of one size. Making storage for one and freeing another's costs more than
+  // unpacking it, since fresh memory is cleared and faulted in page by page: a picture of the same size that is given
+  // up hands its storage on instead, to be covered by the new pixels.
+  bool tookStorage = false;
+  std::erase_if(uploaded, [this, &total, &tookStorage](Sprite* sprite) {
     total += ByteSize(*sprite);
     const bool surplus = total > kOwnTextureBudget && sprite->m_lastBoundFrame < Clock::Frame() - 1;
-    if (surplus) sprite->Release();
-    return surplus;
+    if (!surplus) return false;
+    if (!tookStorage && HasPixels() && sprite->Size() == Size()) {
+      TakeStorage(*sprite);
+      tookStorage = true;
+    } else {
+      sprite->Release();
+    }
+    return true;
   });
   uploaded.push_back(this);
-  Texture::Allocate();
+  if (!tookStorage) Texture::Allocate();
   if (HasPixels()) Unpack(kStripRows, [this](int y, const Bitmap& strip) { Upload(0, y, strip); });
   DropPacked();
 }

@@ -39,6 +39,8 @@ class Texture : public Asset {
  protected:
   // Gives the bound, new texture its storage.
   virtual void Allocate();
+  // Gives the bound, new texture the storage of `other`, which has the same size, and leaves `other` without any.
+  void TakeStorage(Texture& other);
   void Release();
   unsigned m_handle = 0;
   int64_t m_lastBoundFrame = 0;
