@@ -43,6 +43,28 @@ struct SpriteAtlas {
   bool overflowed = false;
 };
 
+// What a render target that went left behind.
+struct SpareTarget {
+  int width = 0;
+  int height = 0;
+  bool hasDepth = false;
+  unsigned texture = 0;
+  unsigned framebuffer = 0;
+  unsigned depth = 0;
+
+  void Free() {
+    if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
+    if (depth) glDeleteRenderbuffers(1, &depth);
+    if (texture) glDeleteTextures(1, &texture);
+    *this = {};
+  }
+};
+
+SpareTarget& Spare() {
+  static auto* spare = new SpareTarget;
+  return *spare;
+}
+
 SpriteAtlas& TheAtlas() {
   static auto* atlas = new SpriteAtlas;
   return *atlas;
@@ -298,13 +320,27 @@ void Sprite::TrimAtlas() {
 int Sprite::AtlasEpoch() { return TheAtlas().epoch; }
 
 RenderTexture::~RenderTexture() {
-  if (m_framebuffer) glDeleteFramebuffers(1, &m_framebuffer);
-  if (m_depth) glDeleteRenderbuffers(1, &m_depth);
+  if (!m_framebuffer) return;
+  SpareTarget& spare = Spare();
+  spare.Free();
+  spare = {Width(), Height(), m_hasDepth, std::exchange(m_handle, 0), m_framebuffer, m_depth};
+}
+
+bool RenderTexture::TakeSpare() {
+  SpareTarget& spare = Spare();
+  if (m_handle || !spare.framebuffer || Size() != Vec2(spare.width, spare.height) || m_hasDepth != spare.hasDepth) {
+    return false;
+  }
+  m_handle = spare.texture;
+  m_framebuffer = spare.framebuffer;
+  m_depth = spare.depth;
+  spare = {};
+  return true;
 }
 
 Vec2 RenderTexture::DrawInto(RenderTexture* target) {
   if (!target) target = s_window;
-  if (target && !target->m_framebuffer) {
+  if (target && !target->m_framebuffer && !target->TakeSpare()) {
     target->Bind();
     glGenFramebuffers(1, &target->m_framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, target->m_framebuffer);
