@@ -36,6 +36,11 @@ def spaced_text_id(attribute):
     return 12100 + attribute
 
 
+def career_text_id(attribute):
+    """The id of the name between a career and an amount, blank around it as its language spaces them."""
+    return 12200 + attribute
+
+
 def is_percent(attribute):
     """Whether amounts of this attribute are fractions."""
     return attribute > SPEED and attribute != ENERGY

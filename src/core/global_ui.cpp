@@ -77,7 +77,7 @@ void GlobalUI::DestroyGetTips(Ref<Node> tip) { m_gettips.pool->Despawn(tip); }
 void GlobalUI::TipQueue::Add(Component& owner, Starter starter) {
   if (!prefab) return;
   waiting.push_back(std::move(starter));
-  if (!step.IsPending()) step = owner.Every(FRAME_START_TIME, interval, [this] { Step(); });
+  if (!step.IsPending()) step = owner.EveryInRealTime(FRAME_START_TIME, interval, [this] { Step(); });
 }
 
 void GlobalUI::TipQueue::Step() {

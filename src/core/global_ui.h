@@ -34,7 +34,7 @@ class GlobalUI final : public Component {
   WIDGET(Node, m_loadingroot);
 
  private:
-  // The waiting tips of one kind, and the pool that they come from.
+  // The waiting tips of one kind, and the pool that they come from. They are let out in real time, as they move.
   struct TipQueue {
     // Gives a fresh instance its content and sets it going.
     using Starter = std::function<void(Node& tip)>;

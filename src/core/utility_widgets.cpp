@@ -30,11 +30,13 @@ void Utility::SetContent(std::string info, Ref<Text> label) {
   label->node()->SetHeight(label->PreferredHeight());
 }
 
+// A count without a star row shows no stars, as one below 1 does.
 void Utility::SetHeroStarState(int stars, const std::vector<Ref<Image>>& images) {
+  const HeroStarData* row = TableWrapper<HeroStarData>::GetData(stars);
   for (int i = 0; i < std::ssize(images); ++i) {
-    const bool shown = i < ShownStars(stars);
+    const bool shown = row && i < ShownStars(stars);
     images[i]->SetActive(shown);
-    if (shown) LoadManager::SetImageSprite(images[i], TableWrapper<HeroStarData>::At(stars).Path);
+    if (shown) LoadManager::SetImageSprite(images[i], row->Path);
   }
 }
 
@@ -42,7 +44,7 @@ void Utility::SetHeroStarState(int stars, float start1, float step, float start2
                                float start5, const std::vector<Ref<Image>>& images, bool reduce) {
   SetHeroStarState(stars, images);
   const std::array starts = {start1, start2, start3, start4, start5};
-  const int shown = ShownStars(stars);
+  const int shown = TableWrapper<HeroStarData>::GetData(stars) ? ShownStars(stars) : 0;
   for (int i = 0; i < shown && i < std::ssize(images); ++i) {
     const float offset = static_cast<float>(i) * (reduce ? -step : step);
     images[i]->node()->SetLocalPosition({starts[shown - 1] + offset, 0, 0});

@@ -73,7 +73,8 @@ class UI_HeroPanel final : public UIBaseForm {
     m_CurWinTag = enumHeroWinTag::Mine;
     CloseSortMenu();
     ShowHeroCount();
-    mToggleBtns->SetCamp(CampTypeEnum::None);
+    // A list shown again keeps its camp, and a filter is always shown lit.
+    mToggleBtns->SetCamp(m_CurCampFilter);
     SelectTag(enumHeroWinTag::Mine);
   }
 

@@ -36,6 +36,11 @@ void FitOffscreenTarget() {
   RenderTexture::s_window = g_offscreenTarget.get();
 }
 
+// The screen changes size with a switch to or from full screen too.
+void FollowScreenSize() {
+  if (g_offscreenTarget && g_offscreenTarget->Size() != Screen::Size()) FitOffscreenTarget();
+}
+
 void ClearUnlessCovered(const std::vector<Camera*>& cameras) {
   const auto covers = [](const Camera* camera) {
     return camera->IsLive() && !camera->target && camera->clear == Camera::Clear::Color &&
@@ -95,6 +100,7 @@ void Engine::Step(double seconds) {
   Clock::Advance(seconds);
   WebRequest::PollAll();
   Window::PollEvents();
+  FollowScreenSize();
   EventSystem::EndOfInput();
   HostBridge::Deliver();
   Lifecycle::FixedUpdate();
@@ -146,5 +152,5 @@ void Engine::Finish() { glFinish(); }
 
 void Engine::Resize(int width, int height) {
   Window::Resize(width, height);
-  if (g_offscreenTarget) FitOffscreenTarget();
+  FollowScreenSize();
 }

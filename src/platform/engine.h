@@ -48,8 +48,8 @@ namespace SyntheticInput {
 void MovePointer(Vec2 position);
 void SetPointerDown(Vec2 position, bool down);
 void Wheel(float notches);
-// False when no key has that name.
-bool SetKeyDown(const std::string& key, bool down);
+// A key with its modifiers before it, as in "Ctrl+Shift+Left". False when no key has that name.
+bool SetKeyDown(const std::string& chord, bool down);
 void Type(const std::string& text);
 
 }  // namespace SyntheticInput

@@ -66,7 +66,11 @@ HudController::HudController(const ActorFigure& actor) : m_actor(actor), m_ancho
 void HudController::UpdatePosition() {
   if (!Hud) return;
   const Vec3 position = m_anchor->WorldPosition();
-  if (std::exchange(LastPos, position) == position) return;
+  const bool moved = std::exchange(LastPos, position) != position;
+  // A window of another size shows every point of the field elsewhere, though neither actor nor camera moved.
+  const Rect picture = Camera::Main()->PixelRect();
+  const bool resized = std::exchange(m_picture, picture) != picture;
+  if (!moved && !resized) return;
   if (offsetY < 0) {
     const Ref<Node> head = m_actor.BindBoxAndPointList.FindFirstBindPointByName("Head");
     offsetY = (head ? head->WorldPosition().y : m_actor.Height()) + kAboveHead;

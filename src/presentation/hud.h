@@ -67,7 +67,7 @@ class HudController {
  public:
   explicit HudController(const ActorFigure& actor);
 
-  // Once in every frame. It follows the actor, not the camera.
+  // Once in every frame. It follows the actor and the size of the window, not the camera.
   void UpdatePosition();
   void SetSilence(bool isSilence);
   void SetVisible(bool visible);
@@ -80,6 +80,8 @@ class HudController {
   // The actor's shadow point, or else the actor itself.
   Ref<Node> m_anchor;
   Vec3 LastPos{FLT_MAX};
+  // Where the main camera drew at the last placement.
+  Rect m_picture;
   // Below 0 until it is known.
   float offsetY = -1;
 };

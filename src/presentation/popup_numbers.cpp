@@ -22,8 +22,9 @@ class UI_PopupNumber final : public Component {
  public:
   void init(const ActorFigure& actor, Ref<SpawnPool> pool, PopupNumberType type) {
     _popupNumberPool = pool;
-    PlaceOverField(*node(), actor.node()->WorldPosition() + Vec3(0, actor.Height() / 2, 0));
     const float outward = actor.IsEnemy() ? 1 : -1;
+    HoldByInnerEnd(type, outward);
+    PlaceOverField(*node(), actor.node()->WorldPosition() + Vec3(0, actor.Height() / 2, 0));
     switch (type) {
       case PopupNumberType::CritDamage: return Swell();
       case PopupNumberType::Cure: return Rise(actor.PosId);
@@ -34,6 +35,16 @@ class UI_PopupNumber final : public Component {
   }
 
  private:
+  // The text hangs from the end that faces the actor: numbers run outwards, and a miss or a block towards the
+  // middle of the field, so that the two of one hit never cover each other. Heals rise centred.
+  void HoldByInnerEnd(PopupNumberType type, float outward) {
+    constexpr float kLeftEnd = 0, kMiddle = 0.5f, kRightEnd = 1;
+    const bool inward = type == PopupNumberType::Miss || type == PopupNumberType::Block;
+    Frame frame = node()->frame();
+    frame.pivot.x = type == PopupNumberType::Cure ? kMiddle : (outward > 0) != inward ? kLeftEnd : kRightEnd;
+    node()->SetFrame(frame);
+  }
+
   Vec3 Shift(float x, float y) {
     node()->SetLocalPosition(node()->LocalPosition() + Vec3(x, y, 0));
     return node()->LocalPosition();

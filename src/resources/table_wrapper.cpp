@@ -3,6 +3,28 @@
 #include <fmt/format.h>
 
 #include <stdexcept>
+#include <vector>
+
+namespace {
+
+std::vector<void (*)()>& Forgetters() {
+  static std::vector<void (*)()> forgetters;
+  return forgetters;
+}
+
+}  // namespace
+
+void table_detail::OnForgetAll(void (*forget)()) { Forgetters().push_back(forget); }
+
+void table_detail::Keep(const void* table) {
+  // Never destroyed, like the tables themselves.
+  static auto* forgotten = new std::vector<const void*>;
+  forgotten->push_back(table);
+}
+
+void ForgetAllTables() {
+  for (const auto forget : Forgetters()) forget();
+}
 
 void RowIndex::Add(int key) {
   if (!m_places.emplace(key, static_cast<int>(m_places.size())).second) {

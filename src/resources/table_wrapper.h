@@ -3,6 +3,7 @@
 #pragma once
 
 #include <unordered_map>
+#include <utility>
 
 #include "resources/table_row.h"
 
@@ -19,6 +20,16 @@ class RowIndex {
  private:
   std::unordered_map<int, int> m_places;
 };
+
+// Makes every table unloaded again, as at the start of the process; the rows stay where they are. For tests, which
+// run many to a process.
+void ForgetAllTables();
+
+namespace table_detail {
+void OnForgetAll(void (*forget)());
+// Keeps a forgotten table, whose rows may still be held.
+void Keep(const void* table);
+}  // namespace table_detail
 
 // Rows are never freed: a pointer or reference to one stays good after a reload, and keeps its old values.
 template <class T>
@@ -43,6 +54,8 @@ class TableWrapper {
   static void Install(std::vector<T> rows) {
     RowIndex index;
     for (const T& row : rows) index.Add(row._id);
+    [[maybe_unused]] static const bool forgettable =
+        (table_detail::OnForgetAll([] { table_detail::Keep(std::exchange(Instance, nullptr)); }), true);
     Instance = new TableWrapper{std::move(rows), std::move(index), Instance};
   }
 

@@ -27,6 +27,7 @@ void FloatingTip::OnCreate() {
                .Append(Tween::MoveAxis(node(), kUpAxis, m_start.y + 2 * kRise, kRiseSeconds))
                .Join(Tween::Fade(m_group, 0, kRiseSeconds))
                .OnComplete(this, &FloatingTip::AnimationCompleted)
+               .IgnoreTimeScale()
                .Keep()
                .Pause();
 }

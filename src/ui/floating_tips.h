@@ -6,7 +6,8 @@
 
 #include "platform/platform.h"
 
-// The motion that both kinds share. It starts from where the layout puts the tip.
+// The motion that both kinds share. It starts from where the layout puts the tip, and runs in real time: a notice
+// lasts as long at any battle speed, and also shows while the game is paused.
 class FloatingTip : public Component {
  protected:
   void Rise();

@@ -48,6 +48,8 @@ Ref<UIManager> UIManager::GetInstance() {
 
 bool UIManager::showAnimation() { return _instance && _instance->m_showAnimation; }
 
+bool UIManager::CanOpen(UIFormConst form) { return TableWrapper<UIFormData>::GetData(ToInt(form)) != nullptr; }
+
 bool UIManager::isUIActive(UIFormConst form) {
   const Ref<UIBaseForm> loaded = LoadedForm(form);
   return loaded && loaded->IsActive();
@@ -187,7 +189,7 @@ void UIManager::Reconnected() {
 Task<Ref<UIBaseForm>> UIManager::Load(UIFormConst id) {
   co_await Until([this, id] { return !m_loading.contains(id); });
   if (const Ref<UIBaseForm> cached = Find(id)) co_return cached;
-  if (!TableWrapper<UIFormData>::GetData(ToInt(id))) {
+  if (!CanOpen(id)) {
     Log::Warning("The form table has no row for {}", FormName(id));
     co_return nullptr;
   }

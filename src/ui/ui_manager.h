@@ -31,6 +31,8 @@ class UIManager final : public Component {
   // Only the top form closes.
   static void CloseUIForms(UIFormConst form);
   static void CloseUIForms(UIBaseForm& form);
+  // Whether the form table has a row for the form, without which it can never be shown.
+  static bool CanOpen(UIFormConst form);
   // Whether the form is loaded and visible.
   static bool isUIActive(UIFormConst form);
   // Empty when it is not loaded.

@@ -99,6 +99,19 @@ TEST_F(ActorTest, IceThatStonePushedOutDoesNotBreakAgain) {
   EXPECT_FALSE(Scenes::Find("Suibing01"));
 }
 
+TEST_F(ActorTest, AFigureWithoutHeadOrFeetHasItsLooksAtItsOwnPlace) {
+  const Vec3 place{2, 0, 3};
+  const Ref<Actor> bare = Build(R"(<Node component="Actor" pos="2 0 3"/>)")->Get<Actor>();
+  bare->Init(2, 1, 20, 1, 1, 1);
+  bare->BuffStateController->SetBuffStates({{kStun}, {kStone}});
+  EXPECT_EQ(Scenes::Find("StunStar")->WorldPosition(), place + Vec3(0, 0.05f, 0));
+  bare->BuffStateController->SetBuffStates({{kIce}});
+  EXPECT_EQ(Scenes::Find("suishi01")->WorldPosition(), place);
+  bare->BuffStateController->CountdownBuff();
+  EXPECT_EQ(Scenes::Find("Suibing01")->WorldPosition(), place);
+  EXPECT_THAT(errors, testing::IsEmpty());
+}
+
 TEST_F(ActorTest, TheDeadRiseAndFadeAway) {
   actor->HealthController->HP.SetValue(0);
   Pass(8);

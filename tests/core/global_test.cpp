@@ -6,6 +6,8 @@
 #include "core/state/player_data.h"
 #include "core/utility.h"
 #include "core/uwp_input.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/graphic.h"
 #include "resources/rows/hero_rows.h"
 #include "resources/rows/item_rows.h"
 #include "resources/rows/system_rows.h"
@@ -126,6 +128,21 @@ TEST_F(Descriptions, AnArtifactsLastAttributeIsItsCampBonus) {
   EXPECT_EQ(Global::GetArtifactAttrInfo(&row, nullptr), "+300Health\r\n" + Heading("For Humans") + Grey("+20%Crit"));
   row.ArtAttr.back().ArtAttrDes = 0;
   EXPECT_EQ(Global::GetArtifactAttrInfo(&row, hero.get()), "+300Health\r\n");
+}
+
+TEST(HeroStars, ACountWithoutAStarRowHidesEveryStar) {
+  constexpr int kStarRows = 10;
+  std::vector<HeroStarData> rows(kStarRows);
+  for (int i = 0; i < kStarRows; ++i) rows[i]._id = i + 1;
+  TableWrapper<HeroStarData>::Install(std::move(rows));
+  std::vector<Ref<Image>> images;
+  for (int i = 0; i < 5; ++i) images.push_back(Node::Create("Star")->Add<Image>());
+  for (const int stars : {0, -2, kStarRows + 1}) {
+    for (const Ref<Image>& image : images) image->SetActive(true);
+    Utility::SetHeroStarState(stars, 0, 25, 13, 25, 39, 50, images, true);
+    for (const Ref<Image>& image : images) EXPECT_FALSE(image->node()->IsActive()) << stars << " stars";
+  }
+  Scenes::DestroyAll();
 }
 
 }  // namespace

@@ -25,7 +25,10 @@ class EntryScene : public testing::Test {
     GlobalUI::Active->StartRoutine(Prepare());
     Pass(0.5f);
   }
-  void TearDown() override { Scenes::DestroyAll(); }
+  void TearDown() override {
+    Clock::SetScale(1);
+    Scenes::DestroyAll();
+  }
 
   static Task<> Prepare() {
     co_await TableManager::FirstLoadTables();
@@ -60,6 +63,18 @@ TEST_F(EntryScene, TipsComeOneAfterAnotherAndAResetDropsThoseThatWait) {
   EXPECT_THAT(ShownTips(), ElementsAre("a", "b", "d"));
   Pass(3);
   EXPECT_THAT(ShownTips(), ElementsAre());
+}
+
+// A notice is read in real time: it also shows while the game stands still, and lasts as long at any speed.
+TEST_F(EntryScene, TipsKeepToRealTime) {
+  for (const float scale : {0.f, 3.f}) {
+    Clock::SetScale(scale);
+    GlobalUI::Active->ShowTopTips("a");
+    Pass(1.8f);
+    EXPECT_THAT(ShownTips(), ElementsAre("a")) << scale;
+    Pass(0.3f);
+    EXPECT_THAT(ShownTips(), ElementsAre()) << scale;
+  }
 }
 
 TEST_F(EntryScene, TheBarRestsAtNineTenthsUntilItIsFinishedAndThenHides) {

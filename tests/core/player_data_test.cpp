@@ -66,6 +66,26 @@ TEST_F(PlayerState, StagesAreGroupedByChapterInIdOrder) {
   EXPECT_EQ(S_LevelNode::GetMapIndexWithDiff(2, 19), 1);
 }
 
+TEST_F(PlayerState, ExpeditionNodesFollowThePlayersLevelAndNoneLiesOutsideTheList) {
+  constexpr int kFirstGroup = 15;
+  std::vector<CrusadeData> rows;
+  for (int id = 1; id <= kFirstGroup + 2; ++id) {
+    CrusadeData& row = rows.emplace_back();
+    std::tie(row._id, row.LvMin) = std::pair(id, id <= kFirstGroup ? 1 : 30);
+  }
+  TableWrapper<CrusadeData>::Install(std::move(rows));
+  player.GetExpeditionTableInfo();
+  const struct {
+    int level, pos, tabId;
+  } cases[] = {
+      {0, 1, -1},  {20, 1, 1},  {20, kFirstGroup, kFirstGroup}, {20, 0, -1}, {20, kFirstGroup + 1, -1}, {30, 2, 17},
+      {30, 3, -1}, {30, -4, -1}};
+  for (const auto [level, pos, tabId] : cases) {
+    player.m_level = level;
+    EXPECT_EQ(player.GetExpeditionTabId(pos), tabId) << "level " << level << ", position " << pos;
+  }
+}
+
 TEST_F(PlayerState, AnUpdateChangesOnlyWhatItCarries) {
   player.m_diamond = 5;
   UpdatePlayerInfo::Execute(JsonExt::Parse(R"({"gold":5000000000,"tili":3,"defFormation":[11,12]})"));

@@ -21,8 +21,11 @@ tap m_CloseBtn
 tap m_Setting
 tap mMusicBtn
 shown mMusicForbid
+key F11
+full-screen
 """
 IS_REMEMBERED = """
+full-screen
 enter
 tap m_Setting
 text m_PlayerName "Rowan"
@@ -35,6 +38,7 @@ tap m_Setting
 text m_PlayerName "Lampwright"
 """
 IS_A_STRANGER = """
+windowed 1280 720
 enter
 tap m_Setting
 text m_PlayerName "Lampwright"

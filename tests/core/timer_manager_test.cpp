@@ -59,15 +59,31 @@ TEST_F(Timers, WhatACountdownReports) {
     float frameLength;
     std::vector<int64_t> shown;
   } cases[] = {
-      {3, 6, 1, {3, 2, 1, 0}},  {0, 2, 1, {0}},
-      {-1, 2, 1, {-1, -1, -1}}, {9, 2, 1.7f, {9, 8, 7}},  // at most one step in a frame
-      {9, 4, 0.75f, {9, 8, 7}},                           // and what is over is dropped
+      {3, 6, 1, {3, 2, 1, 0}},     {0, 2, 1, {0}},
+      {-1, 2, 1, {-1, -1, -1}},    {9, 2, 1.7f, {9, 8, 6}},  // a long frame steps by the seconds it took
+      {9, 4, 0.75f, {9, 8, 7, 6}},                           // and what is over a second counts towards the next
+      {2, 1, 5, {2, 0}},                                     // never below 0
   };
   for (const auto& [seconds, frames, frameLength, shown] : cases) {
     timers.SetTimer(kId, nullptr);
     Start(seconds);
     Pass(frames, frameLength);
     EXPECT_EQ(std::exchange(cell->shown, {}), shown);
+  }
+}
+
+TEST_F(Timers, ALongCountdownEndsOnTimeWithinAFrame) {
+  constexpr int64_t kThreeHours = 3 * 60 * 60;
+  for (const float frameLength : {1 / 60.0f, 0.017f, 0.0069f, 0.4f}) {
+    TimerManager fresh;  // whose seconds begin with the countdown
+    fresh.SetTimer(kId, kThreeHours, cell.Get(), &Countdown::Show);
+    double elapsed = 0;
+    while (cell->shown.back() > 0 && elapsed < 2 * kThreeHours) {
+      fresh.UpdateAllUITimer(frameLength);
+      elapsed += frameLength;
+    }
+    EXPECT_NEAR(elapsed, kThreeHours, frameLength) << "frames of " << frameLength << " s";
+    cell->shown.clear();
   }
 }
 

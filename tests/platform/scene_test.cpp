@@ -52,7 +52,11 @@ Task<> HideSelf(Ref<Node> node) {
   g_calls.push_back("resumed");
 }
 
-using Scene = SceneTest;
+// Starts from no calls: the previous test's nodes note theirs while they are torn down.
+class Scene : public SceneTest {
+ protected:
+  Scene() { g_calls.clear(); }
+};
 
 TEST_F(Scene, ComponentsAreCreatedParentsFirstAndStartedAfterAll) {
   const Ref<Node> root =

@@ -99,10 +99,16 @@ TEST_F(Widgets, InAGroupOffArrivesBeforeOn) {
   EXPECT_THAT(Heard(), ElementsAre("a off", "b on", "b off"));
 }
 
+// The parts of a field that its code needs.
+std::string Field(const std::string& attributes, const std::string& size = "600 60") {
+  return R"(<InputField id="field" size=")" + size + "\" " + attributes + R"(>
+              <Text id="placeholder"/><Highlight id="selection" size="*"/>
+              <Text id="content" size="*" font="40" align="left"><Node id="caret"/></Text>
+            </InputField>)";
+}
+
 TEST_F(Widgets, AFieldsListenerMayRewriteItsText) {
-  Open(R"(<InputField id="field" digits="true" limit="4" size="300 60">
-            <Text id="placeholder"/><Text id="content" size="*"><Node id="caret"/></Text>
-          </InputField>)");
+  Open(Field(R"(digits="true" limit="4")"));
   const Ref<InputField> field = The<InputField>("field");
   field->onChange.Add(m_root.Get(), [&](const std::string& text) {
     m_heard.push_back(text);
@@ -112,6 +118,67 @@ TEST_F(Widgets, AFieldsListenerMayRewriteItsText) {
   field->OnTyped("1a23456");
   EXPECT_THAT(Heard(), ElementsAre("1234"));
   EXPECT_EQ(field->GetText(), "99");
+}
+
+// A press at a character of the field's text.
+Vec2 AtCharacter(const InputField& field, size_t place) {
+  const Ref<Text> content = field.node()->FindDescendant("content")->Get<Text>();
+  const Rect caret = content->CaretAt(FirstCharacters(content->GetText(), place).size());
+  return Vec2(content->node()->ToWorld({caret.Center(), 0}));
+}
+
+using Span = std::pair<size_t, size_t>;
+
+const std::vector<Rect>& Highlighted(const InputField& field) {
+  return field.node()->FindDescendant("selection")->Get<Highlight>()->Marks();
+}
+
+TEST_F(Widgets, AFieldSelectsByDragAndDoubleClickAndTypesOverTheSelection) {
+  Open(Field("") + "<EventSystem/>");
+  const Ref<InputField> field = The<InputField>("field");
+  field->SetText("Rowan of the Keep");
+  field->Focus();
+  Engine::Step();
+  EXPECT_THAT(Highlighted(*field), IsEmpty());
+
+  Stroke(AtCharacter(*field, 1), AtCharacter(*field, 8));
+  EXPECT_EQ(field->Selection(), Span(1, 8));
+  Engine::Step();
+  ASSERT_EQ(Highlighted(*field).size(), 1u);
+  EXPECT_NEAR(Highlighted(*field)[0].Size().x, AtCharacter(*field, 8).x - AtCharacter(*field, 1).x, 1);
+
+  // The second press of a double click selects the word under it; a third one places the caret.
+  Pass(1);
+  const Vec2 inKeep = AtCharacter(*field, 15);
+  Stroke(inKeep, inKeep);
+  Stroke(inKeep, inKeep);
+  EXPECT_EQ(field->Selection(), Span(13, 17));
+  field->OnTyped("Tower");
+  EXPECT_EQ(field->GetText(), "Rowan of the Tower");
+  Pass(1);
+  for (int press = 0; press < 3; ++press) Stroke(inKeep, inKeep);
+  EXPECT_EQ(field->Selection().first, field->Selection().second);
+
+  // An input method's text takes the place of the selection, as typing does.
+  field->OnKey({.name = "A", .control = true});
+  field->OnComposing("灯");
+  EXPECT_EQ(field->GetText(), "");
+  field->OnTyped("灯火");
+  EXPECT_EQ(field->GetText(), "灯火");
+}
+
+TEST_F(Widgets, ASelectionOverSeveralLinesIsMarkedLineByLine) {
+  Open(Field(R"(multiline="true")", "600 200"));
+  const Ref<InputField> field = The<InputField>("field");
+  field->SetText("Rowan\nof the\nKeep");
+  field->Focus();
+  field->OnKey({.name = "Left", .shift = true});
+  Engine::Step();
+  EXPECT_EQ(Highlighted(*field).size(), 1u);
+  field->OnKey({.name = "A", .control = true});
+  Engine::Step();
+  ASSERT_EQ(Highlighted(*field).size(), 3u);
+  EXPECT_GT(Highlighted(*field)[0].min.y, Highlighted(*field)[1].max.y - 1);
 }
 
 TEST_F(Widgets, LabelsReadTagsOnlyWhenAskedAndCountBreaks) {
@@ -134,6 +201,147 @@ TEST_F(Widgets, LabelsReadTagsOnlyWhenAskedAndCountBreaks) {
   EXPECT_TRUE(tight->Fits()) << "by shrinking";
   tight->SetText("Lanternkeep");
   EXPECT_FALSE(tight->Fits());
+}
+
+// "ab{cd|e" is the text "abcde" with the anchor before "c" and the caret after "d".
+struct Marked {
+  std::string text;
+  size_t anchor = 0, caret = 0;
+};
+
+Marked Unmark(std::string_view marked) {
+  Marked state;
+  for (size_t offset = 0; offset < marked.size();) {
+    const size_t start = offset, place = CountCharacters(state.text);
+    const char32_t code = NextCharacter(marked, offset);
+    if (code == '{' || code == '|') {
+      (code == '{' ? state.anchor : state.caret) = place;
+      if (code == '|' && marked.find('{') == marked.npos) state.anchor = place;
+    } else {
+      state.text += marked.substr(start, offset - start);
+    }
+  }
+  return state;
+}
+
+std::string Mark(const TextEditing& edit) {
+  std::string marked;
+  for (size_t place = 0, offset = 0; place <= edit.Length(); ++place) {
+    if (edit.HasSelection() && place == edit.Anchor()) marked += '{';
+    if (place == edit.Caret()) marked += '|';
+    const size_t start = offset;
+    if (place < edit.Length()) NextCharacter(edit.Text(), offset);
+    marked += edit.Text().substr(start, offset - start);
+  }
+  return marked;
+}
+
+TEST(TextEditing, KeysMoveSelectAndEdit) {
+  struct Case {
+    const char* before;
+    // Keys as the journeys name them; 'x' types x.
+    const char* keys;
+    const char* after;
+    std::optional<std::string> copied = std::nullopt;
+    TextEditing::Rules rules = {};
+    bool finished = false;
+  };
+  const TextEditing::Rules masked{.masked = true}, limited{.limit = 5}, digits{.digits = true},
+      multiline{.multiline = true};
+  const Case cases[] = {
+      {"ab|cd", "Shift+Left", "a|b{cd"},
+      {"ab|cd", "Shift+Right Shift+Right", "ab{cd|"},
+      {"ab|cd", "Shift+Home", "|ab{cd"},
+      {"ab|cd", "Shift+End", "ab{cd|"},
+      {"ab{cd|", "Shift+Left Shift+Left Shift+Left", "a|b{cd"},
+      {"灯火|城", "Shift+Left", "灯|火{城"},
+      {"|ab", "Shift+Left Left", "|ab"},
+      {"ab|", "Shift+Right Right", "ab|"},
+      // An arrow without Shift lets go at the side that it points to.
+      {"a|b{cd", "Left", "a|bcd"},
+      {"a|b{cd", "Right", "ab|cd"},
+      {"a{bc|d", "Home", "|abcd"},
+      {"a{bc|d", "End", "abcd|"},
+      {"ab|", "Ctrl+A", "{ab|"},
+      {"", "Ctrl+A Backspace", "|"},
+      {"a{bc|d", "'x'", "ax|d"},
+      {"a{bc|d", "Backspace", "a|d"},
+      {"a|bc{d", "Delete", "a|d"},
+      {"ab|c", "Backspace", "a|c"},
+      {"ab|c", "Delete", "ab|"},
+      {"|ab", "Backspace", "|ab"},
+      {"ab|", "Delete", "ab|"},
+      {"a{bc|d", "Ctrl+C", "a{bc|d", "bc"},
+      {"a{bc|d", "Ctrl+X", "a|d", "bc"},
+      {"ab|cd", "Ctrl+C Ctrl+X", "ab|cd"},
+      {"a{bc|d", "Ctrl+V", "a灯火|d"},
+      {"a|d", "Ctrl+V", "a灯火|d"},
+      // A masked text never goes to the clipboard, and so is not cut either; it still takes a paste.
+      {"a{bc|d", "Ctrl+C", "a{bc|d", std::nullopt, masked},
+      {"a{bc|d", "Ctrl+X", "a{bc|d", std::nullopt, masked},
+      {"a{bc|d", "Ctrl+V", "a灯火|d", std::nullopt, masked},
+      // What is typed over a selection counts only what stays.
+      {"abc{d|e", "'xyz'", "abcx|e", std::nullopt, limited},
+      {"{abcde|", "Ctrl+V", "灯火|", std::nullopt, limited},
+      {"1{2|3", "'a4b5'", "145|3", std::nullopt, digits},
+      {"a{b|", "Return", "a{b|", std::nullopt, {}, true},
+      {"a{b|", "Return", "a\n|", std::nullopt, multiline},
+  };
+  for (const Case& row : cases) {
+    TextEditing edit;
+    edit.rules = row.rules;
+    const Marked before = Unmark(row.before);
+    edit.SetText(before.text);
+    edit.MoveCaret(before.anchor, false);
+    edit.MoveCaret(before.caret, true);
+    std::optional<std::string> copied;
+    bool finished = false;
+    for (const std::string& key : Split(row.keys, ' ')) {
+      if (key.front() == '\'') {
+        edit.Insert(std::string_view(key).substr(1, key.size() - 2));
+        continue;
+      }
+      KeyPress press{.name = key};
+      for (const auto& [prefix, held] : {std::pair{"Ctrl+", &press.control}, {"Shift+", &press.shift}}) {
+        *held = press.name.starts_with(prefix);
+        if (*held) press.name.remove_prefix(std::string_view(prefix).size());
+      }
+      const TextEditing::Outcome outcome = edit.Key(press, [] { return "灯火"; });
+      if (outcome.copied) copied = outcome.copied;
+      finished |= outcome.finished;
+    }
+    EXPECT_EQ(Mark(edit), row.after) << row.before << " " << row.keys;
+    EXPECT_EQ(copied, row.copied) << row.before << " " << row.keys;
+    EXPECT_EQ(finished, row.finished) << row.before << " " << row.keys;
+  }
+}
+
+TEST(TextEditing, ADoubleClickSelectsTheWordAtItsPlace) {
+  const struct {
+    const char* text;
+    size_t place;
+    const char* after;
+    bool masked = false;
+  } cases[] = {
+      {"Rowan of the Keep", 2, "{Rowan| of the Keep"},
+      {"Rowan of the Keep", 0, "{Rowan| of the Keep"},
+      {"Rowan of the Keep", 5, "Rowan{ |of the Keep"},
+      {"Rowan of the Keep", 17, "Rowan of the {Keep|"},
+      {"Pháo đài, 2026", 7, "Pháo {đài|, 2026"},
+      {"Pháo đài, 2026", 8, "Pháo đài{,| 2026"},
+      {"Pháo đài, 2026", 11, "Pháo đài, {2026|"},
+      {"灯火 城", 3, "灯火 {城|"},
+      {"", 0, "|"},
+      {"ab \xe7\x81", 0, "{ab| \xe7\x81"},
+      {"Rowan of the Keep", 2, "{Rowan of the Keep|", true},
+  };
+  for (const auto& row : cases) {
+    TextEditing edit;
+    edit.rules.masked = row.masked;
+    edit.SetText(row.text);
+    edit.SelectWordAt(row.place);
+    EXPECT_EQ(Mark(edit), row.after) << row.text << " at " << row.place;
+  }
 }
 
 class List : public Widgets {

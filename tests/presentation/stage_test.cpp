@@ -84,6 +84,11 @@ TEST_F(StageTest, AnActorWithoutShadowOrHeadHasItsHudOverItsBox) {
   camera->node()->SetPosition(2, 0);
   controller.UpdatePosition();
   EXPECT_EQ(Vec2(controller.Hud->WorldPosition()), expected) << "it moves only when the actor does";
+
+  Engine::Resize(960, 720);
+  controller.UpdatePosition();
+  EXPECT_EQ(Vec2(controller.Hud->WorldPosition()), Vec2(camera->WorldToScreen({3, 3, 0}))) << "or the window changes";
+  Engine::Resize(1280, 720);
 }
 
 TEST_F(StageTest, DamageDriftsOutwardsHealsStackAndAllGoBackToThePool) {
@@ -116,6 +121,34 @@ TEST_F(StageTest, DamageDriftsOutwardsHealsStackAndAllGoBackToThePool) {
   EXPECT_FALSE(shown("-150") || shown("+9"));
   EXPECT_EQ(layer->GetAllInChildren<Text>().size(), made);
   EXPECT_EQ(shown("-999")->Get<CanvasGroup>()->alpha, 1) << "the faded miss is whole again";
+}
+
+TEST_F(StageTest, ABlockNeverCoversTheDamageOfItsHit) {
+  // Both are up for 0.8 s.
+  constexpr int kTries = 12, kFrames = 45;
+  MakeCamera();
+  const Ref<Node> layer = Make("UI/PopupNumbers");
+  const Ref<ActorFigure> actor = Make("Hero/aldric")->Get<ActorFigure>();
+  // Without a language table, the word is its text id.
+  const auto rectOf = [&layer](bool number) {
+    for (const Ref<Text>& label : layer->GetAllInChildren<Text>()) {
+      if (label->node()->IsActive() && (label->GetText() == "-12345") == number) return label->node()->WorldRect();
+    }
+    throw std::runtime_error("a popup is missing");
+  };
+  for (const int side : {2, 8}) {
+    actor->PosId = side;
+    for (int hit = 0; hit < kTries; ++hit) {
+      UI_PopupNumberManager::Active->AddPopupNumber(*actor, -12345, PopupNumberType::Damage);
+      UI_PopupNumberManager::Active->AddPopupText(*actor, PopupNumberType::Block);
+      for (int frame = 0; frame < kFrames; ++frame) {
+        Engine::Step();
+        const Rect number = rectOf(true), word = rectOf(false);
+        ASSERT_TRUE(number.max.x <= word.min.x || word.max.x <= number.min.x) << side << " " << hit << " " << frame;
+      }
+      Pass(1);
+    }
+  }
 }
 
 TEST_F(StageTest, ParticlesLiveOutTheirTimeWhenTheEmissionStopsAndEffectsRemoveThemselves) {

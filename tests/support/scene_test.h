@@ -4,10 +4,12 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine.h"
 #include "platform/platform.h"
+#include "support/clean_runtime.h"
 
 class SceneTest : public testing::Test {
  protected:
@@ -17,9 +19,8 @@ class SceneTest : public testing::Test {
     });
   }
   ~SceneTest() override {
-    Scenes::DestroyAll();
-    Clock::SetScale(1);
-    Engine::Step();
+    CleanRuntime::Reset();
+    Scenes::onLoaded = std::move(m_gameListeners);
   }
 
   // From plain elements: pieces and styles are the packer's.
@@ -34,4 +35,7 @@ class SceneTest : public testing::Test {
 
  private:
   Object m_owner;
+  // What the game subscribes to for the whole process, such as the loading screen's rule that a scene loaded on top
+  // becomes the active one, waits until the test ends: these tests are of the scene runtime alone.
+  Event<Ref<Node>, bool> m_gameListeners = std::exchange(Scenes::onLoaded, {});
 };

@@ -17,6 +17,7 @@ void RecordOutcome(const JsonData& given, int64_t damage) {
   given.Read("counts", fight.ItemNumList);
   given.Read("floor", fight.TowerFightfloor);
   given.Read("stage", fight.InstanceId);
+  given.Read("challenge", fight.ChallengemapType);
   given.Read("team", fight.InstanceFormationList);
   fight.TowerFormationList = fight.InstanceFormationList;
   Player().mGuildBossFightEndIds = fight.ChallengeItemIdList = fight.ItemIdList;
@@ -25,7 +26,7 @@ void RecordOutcome(const JsonData& given, int64_t damage) {
 }
 
 // result {"type": 1, "groups": [OURS, ENEMIES], "pet": 2, "items": [1], "counts": [5], "floor": 3, "stage": 9,
-//         "team": [GUID]}
+//         "challenge": KIND, "team": [GUID]}
 const StepKind kResult("result", [](Driver& driver, const Words& words) {
   const JsonData given = JsonExt::Parse(words.Text(0));
   standin::Army ours = standin::EnemyGroup(given["groups"][0].Int());

@@ -1,6 +1,7 @@
 // The steps that need only the screen, the pointer and the keys.
 #include "journey/widgets.h"
 #include "platform/engine.h"
+#include "platform/os/window.h"
 #include "platform/platform.h"
 
 namespace journey {
@@ -77,6 +78,42 @@ std::string Blemishes() {
   return found;
 }
 
+// full-screen: the window is full screen, and the screen has the size of the display.
+void AwaitFullScreen(Driver& driver, const Words&) {
+  driver.Await([] {
+    const glm::ivec2 screen(Screen::Size()), display = Window::DisplaySize().value_or(glm::ivec2(0));
+    if (!Window::IsFullScreen()) return std::string("the window is not full screen");
+    return screen == display
+               ? ""
+               : fmt::format("the screen is {} x {}, its display {} x {}", screen.x, screen.y, display.x, display.y);
+  });
+}
+
+// windowed WIDTH HEIGHT: the window is not full screen, and the screen has that size.
+void AwaitWindowed(Driver& driver, const Words& words) {
+  driver.Await([&] {
+    const glm::ivec2 screen(Screen::Size());
+    if (Window::IsFullScreen()) return std::string("the window is full screen");
+    return screen == glm::ivec2(words.Int(0), words.Int(1)) ? ""
+                                                            : fmt::format("the screen is {} x {}", screen.x, screen.y);
+  });
+}
+
+// inside W [FRAME]: the widget lies wholly within the frame, or else within what holds it.
+void Inside(Driver& driver, const Words& words) {
+  constexpr float kSlackPixels = 0.5f;
+  driver.Await([&]() -> std::string {
+    const Ref<Node> widget = FindWidget(words.Text(0));
+    if (!widget) return words.Text(0) + " is not on the screen";
+    const Ref<Node> frame = words.Count() > 1 ? FindWidget(words.Text(1)) : widget->Parent();
+    if (!frame) return words.Text(1) + " is not on the screen";
+    const Rect inner = widget->WorldRect(), outer = frame->WorldRect();
+    const bool within = glm::all(glm::greaterThanEqual(inner.min, outer.min - kSlackPixels)) &&
+                        glm::all(glm::lessThanEqual(inner.max, outer.max + kSlackPixels));
+    return within ? "" : words.Text(0) + " sticks out of " + frame->Path();
+  });
+}
+
 void Shot(Driver& driver, const Words& words) {
   driver.Wait(words.Count() > 1 ? words.Float(1) : kSettleSeconds);
   driver.Picture(words.Text(0));
@@ -122,8 +159,11 @@ const StepKind kSteps[] = {
      [](Driver& driver, const Words& words) {
        driver.Await([&] { return FindWidget(words.Text(0)) ? words.Text(0) + " is still on the screen" : ""; });
      }},
+    {"inside", Inside},
     {"text", [](Driver& driver, const Words& words) { AwaitText(driver, words, true); }},
     {"contains", [](Driver& driver, const Words& words) { AwaitText(driver, words, false); }},
+    {"full-screen", AwaitFullScreen},
+    {"windowed", AwaitWindowed},
     {"shot", Shot},
 };
 

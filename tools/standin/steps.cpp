@@ -7,6 +7,7 @@
 #include "net/game_messages.h"
 #include "net/json_ext.h"
 #include "platform/os/strings.h"
+#include "standin/rules.h"
 #include "standin/standin.h"
 
 namespace standin {
@@ -72,10 +73,15 @@ bool Downloads(StandIn& standIn, const std::string& count, const std::string&) {
   return standIn.DeliveredBundles() == std::stoi(count);
 }
 
+// The tunables that a journey pushes change those of the stand-in, so that the others keep their values.
 bool Push(StandIn& standIn, const std::string& name, const std::string& json) {
   const auto [server, id] = AddressOf(name);
   if (server != Server::Game) throw std::invalid_argument("only the game server pushes");
-  return standIn.Push(JsonData{{"_id", id}}.Merge(JsonExt::Parse(json)));
+  JsonData message = JsonData{{"_id", id}}.Merge(JsonExt::Parse(json));
+  if (id == GAME_MSG_ID_GAMECONFIG && message["gameConfig"].IsObject()) {
+    message.Set("gameConfig", GameConfig().Clone().Merge(message["gameConfig"]));
+  }
+  return standIn.Push(message);
 }
 
 bool Misbehave(StandIn& standIn, const std::string& name, const std::string& seed) {

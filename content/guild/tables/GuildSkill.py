@@ -31,7 +31,7 @@ def _row(career, index, skill):
     return {"ID": career * 100 + index, "Name": FIRST_NAME + name, "LvMax": TOP_LEVELS[index - 1], "Type": career,
             "Index": index, "Icon": f"Skills/{icon}", "DemandLv": OPENING_LEVEL if index > 1 else 0,
             "ActivateGold": 2000 * index, "ActivateGuild": 10 * index, "BaseGold": 500 * index, "BaseGuild": 2 * index,
-            "AttrType": [{"AttrType": kind, "AttrTypeDes": a.spaced_text_id(kind) if kind else 0, "Number": step}
+            "AttrType": [{"AttrType": kind, "AttrTypeDes": a.career_text_id(kind) if kind else 0, "Number": step}
                          for kind, step in lines],
             "GrowAttrType": [{"GrowAttrType": kind, "GrowNumber": step} for kind, step in lines]}
 

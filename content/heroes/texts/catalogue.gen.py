@@ -102,6 +102,12 @@ def _spaced_attributes():
     return ((attributes.spaced_text_id(attribute), spaced.format(name)) for attribute, name in attributes.NAMES.items())
 
 
+def _career_attributes():
+    between = Phrase(" {} ", "{} ", "{} ", " {} ")
+    return ((attributes.career_text_id(attribute), between.format(name)) for attribute, name in attributes.NAMES.items())
+
+
 def generate(out):
     """Writes them into one file."""
-    out("texts/catalogue.tsv", tsv([*_heroes(), *_pets(), *_items(), *_camp_bonuses(), *_spaced_attributes()]))
+    out("texts/catalogue.tsv", tsv([*_heroes(), *_pets(), *_items(), *_camp_bonuses(), *_spaced_attributes(),
+                                    *_career_attributes()]))

@@ -10,6 +10,8 @@
 namespace {
 
 constexpr int kYourTierText = 5189;
+// Between the bounds of a tier, with the spaces that its language puts around it.
+constexpr int kTierJoinText = 5191;
 constexpr int kEarnsText = 5192;
 constexpr int kBestRankText = 5193;
 
@@ -32,7 +34,7 @@ const AwardTier& OwnTier(const Tiers& tiers) {
 
 std::string OwnTierText(const Tiers& tiers) {
   const AwardTier& own = OwnTier(tiers);
-  return Global::GetString(kYourTierText) + RankBandText(own.rankMin, own.rankMax, "to");
+  return Global::GetString(kYourTierText) + RankBandText(own.rankMin, own.rankMax, Global::GetString(kTierJoinText));
 }
 
 // The head of the daily list.

@@ -165,7 +165,7 @@ void Actor::removeEvent(const std::string& eventName) {
 
 void Actor::ShowStunStar() {
   if (!StunStar) {
-    const Ref<Node> head = PositionController->GetBindPoint(kHead);
+    const Ref<Node> head = PositionController->GetBindPointOrSelf(kHead);
     StunStar = Instantiate(BattleResourcesManager::At(Preloaded().OtherPrefabDict, kStunStar));
     StunStar->SetWorldPosition(head->WorldPosition() + kStunStarLift);
     StunStar->SetParent(head, Node::Keep::World);
@@ -182,6 +182,6 @@ void Actor::ShowGravel() { ShowAtFeet(kGravel); }
 void Actor::ShowCrushedIce() { ShowAtFeet(kCrushedIce); }
 
 void Actor::ShowAtFeet(const std::string& path) {
-  const Vec3 feet = PositionController->GetBindPoint(kUnderFoot)->WorldPosition();
+  const Vec3 feet = PositionController->GetBindPointOrSelf(kUnderFoot)->WorldPosition();
   Instantiate(BattleResourcesManager::At(Preloaded().OtherPrefabDict, path))->SetWorldPosition(feet);
 }

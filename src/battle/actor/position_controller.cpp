@@ -48,6 +48,11 @@ Ref<Node> PositionController::GetBindPoint(const std::string& bindName) const {
   return Actor.BindBoxAndPointList.FindFirstBindPointByName(bindName);
 }
 
+Ref<Node> PositionController::GetBindPointOrSelf(const std::string& bindName) const {
+  const Ref<Node> point = GetBindPoint(bindName);
+  return point ? point : m_node;
+}
+
 Vec3 PositionController::MeleeAttackedPosition(const ::Actor& attackActor, float spacing) const {
   float distance = (attackActor.PositionController->BoxSize.z + BoxSize.z) * 0.5f + spacing;
   if (IsWideBattle()) {

@@ -22,6 +22,8 @@ class PositionController final : public IActorController {
   Vec3 PopupTextPosition() const { return m_node->WorldPosition() + Vec3(0, BoxSize.z, 0); }
   float GetHeight() const { return BoxSize.y; }
   Ref<Node> GetBindPoint(const std::string& bindName) const;
+  // For the looks that every actor may need: a figure without the point has them at its own place.
+  Ref<Node> GetBindPointOrSelf(const std::string& bindName) const;
   // Where the attacker stands to strike this actor.
   Vec3 MeleeAttackedPosition(const ::Actor& attackActor, float spacing) const;
 

@@ -122,8 +122,10 @@ void UI_BattleResultPanel::ShowTowerRewards(int floor) {
 
 void UI_BattleResultPanel::ShowChallengeAgain() {
   const int kind = Player().m_FightResult->ChallengemapType;
-  if (kind <= 0) return;
-  const ChallengeListData& attempts = Player().mChallengelist->challengeListdata.at(kind - 1);
+  const auto& kinds = Player().mChallengelist->challengeListdata;
+  // The server may have sent fewer kinds than the fight was of.
+  if (kind <= 0 || kind > std::ssize(kinds)) return;
+  const ChallengeListData& attempts = kinds[kind - 1];
   m_ChallengeAgainBtn->SetActive(int64_t{attempts.buynum} + GameConfigData::cgtimes > attempts.fightnum);
 }
 

@@ -51,7 +51,8 @@ int PlayerData::GetExpeditionTabId(int pos) const {
   const auto above = m_allExpeditionInfos.upper_bound(m_level);
   if (above == m_allExpeditionInfos.begin()) return -1;
   const auto& [leastLevel, nodes] = *std::prev(above);
-  return leastLevel < 1 ? -1 : nodes.at(pos - 1);
+  if (leastLevel < 1 || pos < 1 || pos > std::ssize(nodes)) return -1;
+  return nodes[pos - 1];
 }
 
 std::vector<int> PlayerData::GetAllDropInfoFromTableByStageId(int dropTabId) {

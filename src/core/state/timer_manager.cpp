@@ -1,6 +1,7 @@
 #include "core/state/timer_manager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/state/battle_state.h"
 #include "platform/os/log.h"
@@ -107,15 +108,18 @@ void TimerManager::Repeat(int64_t id, float duration, Component& owner, std::fun
   timer.doCb();
 }
 
-// Both walks go by index, since a callback may add a timer.
+// Both walks go by index, since a callback may add a timer. The time beyond a whole second counts towards the next
+// one, and a frame longer than a second steps by every second it took, so that countdowns keep pace with the server.
 void TimerManager::UpdateAllUITimer(float elapsed) {
   if (listUITimer.empty()) return;
   m_ReduceTime -= elapsed;
   if (m_ReduceTime > 0) return;
-  m_ReduceTime = 1;
+  const double seconds = std::floor(-m_ReduceTime) + 1;
+  m_ReduceTime += seconds;
+  const auto step = static_cast<int64_t>(seconds);
   for (size_t i = 0; i < listUITimer.size(); ++i) {
     Timer& timer = *listUITimer[i];
-    if (timer.curTime > 0) --timer.curTime;
+    if (timer.curTime > 0) timer.curTime = std::max<int64_t>(timer.curTime - step, 0);
     timer.doCb();
   }
 }

@@ -76,5 +76,5 @@ class TimerManager {
 
   std::vector<std::unique_ptr<Timer>> listUITimer;
   std::vector<std::unique_ptr<TimerEvent>> listEventTimer;
-  float m_ReduceTime = 1;  // until the next step of all countdowns
+  double m_ReduceTime = 1;  // until the next step of all countdowns; a float would drift by a frame in hours
 };

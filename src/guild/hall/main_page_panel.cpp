@@ -46,8 +46,16 @@ class UI_GuildMainPagePanel final : public UIBaseForm {
     mCloseRecruitBtn->onClick.Add(this, [this] { mRecruitObj->SetActive(false); });
   }
 
+  // A button whose form cannot open is never shown.
   void Leads(Ref<Button> button, UIFormConst form, Args args = {}) {
     button->onClick.Add(this, [form, args] { UIManager::ShowUIForms(form, args); });
+    if (UIManager::CanOpen(form)) return;
+    button->SetActive(false);
+    m_leadsNowhere.push_back(button->node());
+  }
+
+  bool LeadsNowhere(const Ref<Node>& object) const {
+    return std::ranges::find(m_leadsNowhere, object) != m_leadsNowhere.end();
   }
 
   void OnInitedData(const Args&) override {
@@ -95,7 +103,9 @@ class UI_GuildMainPagePanel final : public UIBaseForm {
       mExpBar->SetValue(level->Exp < 1 ? 1 : Ratio(guild.mGuildExpAll, level->Exp));
     }
     ShowGuildFlag(mGuildFlag, guild.mGuildIconId);
-    for (const Ref<Node>& object : mLeaderOnly) object->SetActive(Identity() == GuildIdentity::kLeader);
+    for (const Ref<Node>& object : mLeaderOnly) {
+      object->SetActive(Identity() == GuildIdentity::kLeader && !LeadsNowhere(object));
+    }
     BindSignInTime();
   }
 
@@ -180,6 +190,7 @@ class UI_GuildMainPagePanel final : public UIBaseForm {
   WIDGET(Node, mMapRed);
   WIDGET(Node, mSignInRed);
   int mCurGuildLevel = 0;
+  std::vector<Ref<Node>> m_leadsNowhere;  // buttons of forms that cannot open
 };
 COMPONENT(UI_GuildMainPagePanel);
 

@@ -17,6 +17,15 @@ void KeepAwake(bool awake);
 
 }  // namespace Screen
 
+// A key that went down, with the modifiers that were held.
+struct KeyPress {
+  // As in Input.
+  std::string_view name;
+  bool control = false;
+  bool shift = false;
+  bool alt = false;
+};
+
 namespace Input {
 
 // Keys go by their SDL names: "Escape", "F5", "A".

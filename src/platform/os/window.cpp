@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "platform/os/host.h"
+#include "platform/os/log.h"
 #include "platform/os/screen.h"
+#include "platform/os/stores.h"
 #include "platform/os/strings.h"
 #include "platform/ui/pointer.h"
 
@@ -14,6 +16,7 @@ namespace {
 
 constexpr int kMinWidth = 640, kMinHeight = 360;
 constexpr float kDefaultDpi = 160;
+constexpr const char* kFullScreenSetting = "windowFullScreen";
 
 SDL_Window* g_window = nullptr;
 SDL_GLContext g_context = nullptr;
@@ -22,6 +25,9 @@ glm::ivec2 g_size(Engine::Options().width, Engine::Options().height);
 float g_density = 1;
 bool g_offscreen = false;
 bool g_powerSaving = false;
+bool g_fullScreen = false;
+// Offscreen, the size to go back to from full screen.
+glm::ivec2 g_windowedSize = g_size;
 
 struct FrameInput {
   std::vector<SDL_Keycode> keysDown, keysUp;
@@ -42,10 +48,19 @@ Vec2 ToScreen(int x, int y) { return Vec2(x * g_density, g_size.y - y * g_densit
 
 glm::ivec2 ToWindow(Vec2 screen) { return glm::round(Vec2(screen.x, g_size.y - screen.y) / g_density); }
 
+bool SwitchesFullScreen(const SDL_Keysym& key) {
+  return key.sym == SDLK_F11 || (key.sym == SDLK_RETURN && (key.mod & KMOD_ALT));
+}
+
 void HandleKey(const SDL_KeyboardEvent& key) {
   if (key.state == SDL_RELEASED) return g_input.keysUp.push_back(key.keysym.sym);
+  // Held down, the key would switch back and forth.
+  if (SwitchesFullScreen(key.keysym)) return key.repeat ? void() : Window::SetFullScreen(!g_fullScreen);
   if (!key.repeat) g_input.keysDown.push_back(key.keysym.sym);
-  if (const auto focus = EventSystem::Focus()) focus->OnKey(SDL_GetKeyName(key.keysym.sym), key.keysym.mod & KMOD_CTRL);
+  const Uint16 held = key.keysym.mod;
+  const KeyPress press{SDL_GetKeyName(key.keysym.sym), bool(held & KMOD_CTRL), bool(held & KMOD_SHIFT),
+                       bool(held & KMOD_ALT)};
+  if (const auto focus = EventSystem::Focus()) focus->OnKey(press);
 }
 
 void HandleButton(const SDL_MouseButtonEvent& button) {
@@ -72,6 +87,19 @@ void Handle(const SDL_Event& event) {
     case SDL_TEXTINPUT: return focus ? focus->OnTyped(event.text.text) : void();
     case SDL_TEXTEDITING: return focus ? focus->OnComposing(event.edit.text) : void();
   }
+}
+
+// Takes "Ctrl+", "Shift+" or "Alt+" off the front of a chord, but not the name of the plus key.
+Uint16 TakeModifier(std::string_view& chord) {
+  constexpr std::pair<std::string_view, Uint16> kModifiers[] = {
+      {"Ctrl+", KMOD_LCTRL}, {"Shift+", KMOD_LSHIFT}, {"Alt+", KMOD_LALT}};
+  for (const auto& [prefix, modifier] : kModifiers) {
+    if (chord.size() > prefix.size() && chord.starts_with(prefix)) {
+      chord.remove_prefix(prefix.size());
+      return modifier;
+    }
+  }
+  return KMOD_NONE;
 }
 
 bool Holds(const std::vector<SDL_Keycode>& keys, std::string_view name) {
@@ -106,6 +134,7 @@ void Window::Open(const Engine::Options& options) {
   SDL_GL_SetSwapInterval(g_offscreen ? 0 : 1);
   SDL_StopTextInput();
   MeasureWindow();
+  if (SettingsStore::GetInt(kFullScreenSetting) == 1) SetFullScreen(true);
 }
 
 void Window::Close() {
@@ -127,6 +156,8 @@ void Window::PollEvents() {
 void Window::Swap() { SDL_GL_SwapWindow(g_window); }
 
 void Window::Resize(int width, int height) {
+  // As a full-screen window keeps its size until it leaves full screen.
+  if (g_offscreen && g_fullScreen) return void(g_windowedSize = {width, height});
   SetScreenSize(width, height);
   if (!g_window) return;
   SDL_SetWindowSize(g_window, width, height);
@@ -138,6 +169,30 @@ void Window::SetScreenSize(int width, int height) { g_size = glm::max(glm::ivec2
 bool Window::IsMinimised() { return SDL_GetWindowFlags(g_window) & SDL_WINDOW_MINIMIZED; }
 
 bool Window::IsPowerSaving() { return g_powerSaving; }
+
+bool Window::IsFullScreen() { return g_fullScreen; }
+
+void Window::SetFullScreen(bool fullScreen) {
+  if (!g_window || fullScreen == g_fullScreen) return;
+  if (g_offscreen) {
+    const std::optional<glm::ivec2> display = DisplaySize();
+    if (!display) return Log::Warning("Cannot go full screen: {}", SDL_GetError());
+    if (fullScreen) g_windowedSize = g_size;
+    const glm::ivec2 size = fullScreen ? *display : g_windowedSize;
+    SetScreenSize(size.x, size.y);
+  } else if (SDL_SetWindowFullscreen(g_window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    return Log::Warning("Cannot {} full screen: {}", fullScreen ? "go" : "leave", SDL_GetError());
+  }
+  g_fullScreen = fullScreen;
+  MeasureWindow();
+  SettingsStore::SetInt(kFullScreenSetting, fullScreen ? 1 : 0);
+}
+
+std::optional<glm::ivec2> Window::DisplaySize() {
+  SDL_DisplayMode mode{};
+  if (!g_window || SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(g_window), &mode) != 0) return std::nullopt;
+  return glm::ivec2(mode.w, mode.h);
+}
 
 void Window::StartTextEntry(const Rect& field) {
   if (!g_window) return;
@@ -156,6 +211,10 @@ std::string Window::ClipboardText() {
   const std::string text = held ? held : "";
   SDL_free(held);
   return text;
+}
+
+void Window::SetClipboardText(const std::string& text) {
+  if (SDL_SetClipboardText(text.c_str()) != 0) Log::Warning("Cannot copy to the clipboard: {}", SDL_GetError());
 }
 
 int Screen::Width() { return g_size.x; }
@@ -196,10 +255,13 @@ void SyntheticInput::Wheel(float notches) {
   SDL_PushEvent(&event);
 }
 
-bool SyntheticInput::SetKeyDown(const std::string& key, bool down) {
+bool SyntheticInput::SetKeyDown(const std::string& chord, bool down) {
+  std::string_view key = chord;
+  Uint16 held = KMOD_NONE;
+  for (Uint16 modifier; (modifier = TakeModifier(key)) != KMOD_NONE;) held |= modifier;
   SDL_Event event{.key = {.type = down ? SDL_KEYDOWN : SDL_KEYUP,
                           .state = down,
-                          .keysym = {.sym = SDL_GetKeyFromName(key.c_str())}}};
+                          .keysym = {.sym = SDL_GetKeyFromName(std::string(key).c_str()), .mod = held}}};
   return event.key.keysym.sym != SDLK_UNKNOWN && SDL_PushEvent(&event) > 0;
 }
 

@@ -30,6 +30,10 @@ DelayedCall Component::Every(float first, float interval, std::function<void()> 
   return DelayedCall(first, interval, {this, std::move(call)});
 }
 
+DelayedCall Component::EveryInRealTime(float first, float interval, std::function<void()> call) {
+  return DelayedCall(first, interval, {this, std::move(call)}, DelayedCall::Time::Real);
+}
+
 void Component::FollowSwitches() {
   if (m_node->m_activeInScene && !std::exchange(m_created, true)) Guarded([this] { OnCreate(); });
   const bool live = m_node->m_activeInScene && m_enabled;

@@ -61,6 +61,8 @@ class Component : public Object {
   // Calls in game time. They go on while the node is inactive, and end with the component.
   DelayedCall After(float seconds, std::function<void()> call);
   DelayedCall Every(float first, float interval, std::function<void()> call);
+  // The same in real time, which a paused game does not stop.
+  DelayedCall EveryInRealTime(float first, float interval, std::function<void()> call);
 
   // Takes settings from the component's layout element, before OnCreate. Most classes use PROPERTY instead.
   virtual void Read(Attributes&) {}

@@ -101,6 +101,9 @@ struct DelayedCall::State {
   double due;
   float interval;
   Action action;
+  Time time;
+
+  double Now() const { return time == Time::Real ? Clock::Now() : Clock::GameTime(); }
 };
 
 std::vector<std::shared_ptr<DelayedCall::State>>& DelayedCall::All() {
@@ -108,8 +111,9 @@ std::vector<std::shared_ptr<DelayedCall::State>>& DelayedCall::All() {
   return all;
 }
 
-DelayedCall::DelayedCall(float delay, float interval, Action action)
-    : m_state(std::make_shared<State>(State{Clock::GameTime() + delay, interval, std::move(action)})) {
+DelayedCall::DelayedCall(float delay, float interval, Action action, Time time)
+    : m_state(std::make_shared<State>(State{0, interval, std::move(action), time})) {
+  m_state->due = m_state->Now() + delay;
   All().push_back(m_state);
 }
 
@@ -122,9 +126,9 @@ void DelayedCall::Cancel() {
 void DelayedCall::RunDue() {
   for (size_t i = 0, count = All().size(); i < count; ++i) {
     const std::shared_ptr<State> call = All()[i];
-    if (Clock::GameTime() < call->due - kTimeSlack) continue;
+    if (call->Now() < call->due - kTimeSlack) continue;
     const Action action = call->interval > 0 ? call->action : std::exchange(call->action, nullptr);
-    call->due = std::max(call->due + call->interval, Clock::GameTime());
+    call->due = std::max(call->due + call->interval, call->Now());
     Guarded(action);
   }
   std::erase_if(All(), [](const auto& call) { return !call->action; });

@@ -167,9 +167,12 @@ Wait Until(std::function<bool()> test);
 // The handle of a delayed or repeating call (Component::After and Component::Every). An unset one is not pending.
 class DelayedCall {
  public:
+  // Game time follows the time scale; real time goes on while the game stands still.
+  enum class Time { Game, Real };
+
   DelayedCall() = default;
   // An interval of 0 calls once.
-  DelayedCall(float delay, float interval, Action action);
+  DelayedCall(float delay, float interval, Action action, Time time = Time::Game);
 
   bool IsPending() const;
   void Cancel();

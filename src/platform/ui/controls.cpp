@@ -9,6 +9,15 @@ COMPONENT(Toggle);
 COMPONENT(ToggleGroup);
 COMPONENT(Slider);
 COMPONENT(InputField);
+COMPONENT(Highlight);
+
+namespace {
+
+// Two presses this close in time and place are a double click.
+constexpr double kDoubleClickSeconds = 0.5;
+constexpr float kDoubleClickReach = 8;
+
+}  // namespace
 
 // These listeners are not owned by the control, so that a form's `onClick.Set(control, ...)` cannot replace them; they
 // die with the events that hold them.
@@ -105,19 +114,32 @@ void Slider::FollowPointer(const PointerEvent& event) {
   SetValue(glm::mix(m_range.x, m_range.y, (event.position.x - track.min.x) / std::max(track.Size().x, 1.f)));
 }
 
+void Highlight::SetMarks(std::vector<Rect> marks) {
+  if (marks == m_marks) return;
+  m_marks = std::move(marks);
+  MarkMeshDirty();
+}
+
+void Highlight::BuildMesh(std::vector<UiQuad>& quads, const Rect&, float) {
+  for (const Rect& mark : m_marks) quads.push_back(UiQuad::Of(mark, {Texture::White().get()}, GetColor().WithAlpha(1)));
+}
+
 InputField::InputField() {
   onSelect.Add(this, &InputField::BeginEditing);
   onDeselect.Add(this, &InputField::EndEditing);
   onUpdateSelect.Add(this, &InputField::ShowCaret);
-  onDown.Add(this, &InputField::PlaceCaret);
+  onDown.Add(this, &InputField::Press);
+  onBeginDrag.Add(this, &InputField::DragTo);
+  onDrag.Add(this, &InputField::DragTo);
 }
 
 void InputField::Read(Attributes& attributes) {
   PointerTarget::Read(attributes);
-  attributes.Read("limit", m_limit);
-  attributes.Read("masked", m_masked);
-  attributes.Read("digits", m_digits);
-  attributes.Read("multiline", m_multiline);
+  TextEditing::Rules& rules = m_edit.rules;
+  attributes.Read("limit", rules.limit);
+  attributes.Read("masked", rules.masked);
+  attributes.Read("digits", rules.digits);
+  attributes.Read("multiline", rules.multiline);
 }
 
 void InputField::OnDisable() {
@@ -125,71 +147,57 @@ void InputField::OnDisable() {
 }
 
 void InputField::SetText(std::string_view text) {
-  if (m_limit > 0) text = FirstCharacters(text, m_limit);
-  if (text == m_text) return;
-  m_caret = CountCharacters(text);
-  Store(std::string(text));
+  if (m_edit.rules.limit > 0) text = FirstCharacters(text, m_edit.rules.limit);
+  if (text == m_edit.Text()) return;
+  Edit([&] { m_edit.SetText(text); });
 }
 
 void InputField::SetMasked(bool masked) {
-  m_masked = masked;
+  m_edit.rules.masked = masked;
   Show();
 }
 
-void InputField::Store(std::string text) {
-  const bool changed = std::exchange(m_text, text) != text;
+void InputField::Edit(const std::function<void()>& edit) {
+  const std::string before = m_edit.Text();
+  edit();
+  Changed(before);
+}
+
+void InputField::Changed(const std::string& before) {
   m_lastEdit = Clock::Now();
   Show();
-  if (!changed || std::exchange(m_reporting, true)) return;
-  onChange(text);
+  if (m_edit.Text() == before || std::exchange(m_reporting, true)) return;
+  // A copy, since a listener may set another text.
+  onChange(std::string(m_edit.Text()));
   m_reporting = false;
-}
-
-void InputField::Replace(size_t first, size_t count, std::string_view typed) {
-  std::string accepted;
-  for (const char c : typed) {
-    const bool control = static_cast<unsigned char>(c) < ' ' && !(c == '\n' && m_multiline);
-    if (m_digits ? c >= '0' && c <= '9' : !control) accepted += c;
-  }
-  const std::string_view before = FirstCharacters(m_text, first);
-  const std::string_view after = std::string_view(m_text).substr(FirstCharacters(m_text, first + count).size());
-  const size_t kept = CountCharacters(before) + CountCharacters(after), limit = m_limit;
-  if (limit > 0) accepted = FirstCharacters(accepted, limit - std::min(kept, limit));
-  m_caret = first + CountCharacters(accepted);
-  Store(std::string(before) + accepted + std::string(after));
 }
 
 void InputField::OnTyped(std::string_view text) {
   m_composing.clear();
-  Replace(m_caret, 0, text);
+  Edit([&] { m_edit.Insert(text); });
 }
 
+// What an input method composes takes the place of the selection, as typing would.
 void InputField::OnComposing(std::string_view text) {
+  if (!text.empty() && m_edit.HasSelection()) Edit([this] { m_edit.EraseSelection(); });
   m_composing = text;
   Show();
 }
 
-void InputField::OnKey(std::string_view key, bool control) {
+void InputField::OnKey(const KeyPress& key) {
   // While an input method is composing, the keys are its own.
   if (!m_composing.empty()) return;
-  const size_t length = CountCharacters(m_text);
-  if (key == "Backspace" && m_caret > 0) return Replace(m_caret - 1, 1, {});
-  if (key == "Delete") return Replace(m_caret, 1, {});
-  if (key == "V" && control) return Replace(m_caret, 0, Window::ClipboardText());
-  if (key == "Return" || key == "Keypad Enter")
-    return m_multiline ? Replace(m_caret, 0, "\n") : EventSystem::SetFocus(nullptr);
-  if (key == "Left" && m_caret > 0) --m_caret;
-  if (key == "Right" && m_caret < length) ++m_caret;
-  if (key == "Home") m_caret = 0;
-  if (key == "End") m_caret = length;
-  Store(m_text);
+  TextEditing::Outcome outcome;
+  Edit([&] { outcome = m_edit.Key(key, &Window::ClipboardText); });
+  if (outcome.copied) Window::SetClipboardText(*outcome.copied);
+  if (outcome.finished) EventSystem::SetFocus(nullptr);
 }
 
 void InputField::BeginEditing() {
   m_editing = true;
-  m_caret = CountCharacters(m_text);
+  m_edit.MoveCaret(m_edit.Length(), false);
   Window::StartTextEntry(node()->WorldRect());
-  Store(m_text);
+  Changed(m_edit.Text());
 }
 
 void InputField::EndEditing() {
@@ -197,28 +205,43 @@ void InputField::EndEditing() {
   m_composing.clear();
   Window::StopTextEntry();
   Show();
-  onEndEdit(std::string(m_text));
+  onEndEdit(std::string(m_edit.Text()));
 }
 
-void InputField::PlaceCaret(const PointerEvent& event) {
-  const size_t offset = content->OffsetNear(content->node()->ToLocal({event.position, 0}));
-  m_caret = std::min(m_firstShown + CountCharacters(content->GetText().substr(0, offset)), CountCharacters(m_text));
-  Store(m_text);
+void InputField::Press(const PointerEvent& event) {
+  const bool second = Clock::Now() - m_pressTime <= kDoubleClickSeconds &&
+                      glm::distance(event.position, m_pressPosition) <= kDoubleClickReach;
+  m_pressTime = second ? -1 : Clock::Now();
+  m_pressPosition = event.position;
+  const size_t place = PlaceAt(event.position);
+  second ? m_edit.SelectWordAt(place) : m_edit.MoveCaret(place, false);
+  Changed(m_edit.Text());
+}
+
+void InputField::DragTo(const PointerEvent& event) {
+  m_edit.MoveCaret(PlaceAt(event.position), true);
+  Changed(m_edit.Text());
+}
+
+size_t InputField::PlaceAt(Vec2 position) {
+  const size_t offset = content->OffsetNear(content->node()->ToLocal({position, 0}));
+  return std::min(m_firstShown + CountCharacters(content->GetText().substr(0, offset)), m_edit.Length());
 }
 
 std::string InputField::Shown() const {
-  std::string shown = std::string(m_text).insert(FirstCharacters(m_text, m_caret).size(), m_composing);
-  return m_masked ? ReplaceAll(std::string(CountCharacters(shown), '*'), "*", "•") : shown;
+  const std::string& text = m_edit.Text();
+  std::string shown = std::string(text).insert(FirstCharacters(text, m_edit.Caret()).size(), m_composing);
+  return IsMasked() ? ReplaceAll(std::string(CountCharacters(shown), '*'), "*", "•") : shown;
 }
 
 // A single line that is too long for the field scrolls, by leaving out its start, to keep the caret in sight.
 void InputField::Show() {
   const std::string shown = Shown();
-  const std::string_view upToCaret = FirstCharacters(shown, m_caret + CountCharacters(m_composing));
+  const std::string_view upToCaret = FirstCharacters(shown, m_edit.Caret() + CountCharacters(m_composing));
   size_t start = 0;
   m_firstShown = 0;
   for (const float room = content->node()->Size().x - content->FontSize();
-       m_editing && !m_multiline && start < upToCaret.size(); ++m_firstShown) {
+       m_editing && !m_edit.rules.multiline && start < upToCaret.size(); ++m_firstShown) {
     content->SetText(std::string(upToCaret.substr(start)));
     if (content->PreferredWidth() <= room) break;
     NextCharacter(shown, start);
@@ -229,8 +252,29 @@ void InputField::Show() {
 }
 
 void InputField::ShowCaret() {
+  ShowSelection();
   caret->SetActive(m_editing && std::fmod(Clock::Now() - m_lastEdit, 1.0) < 0.5);
   if (!caret->IsActive()) return;
-  const size_t before = m_caret + CountCharacters(m_composing) - m_firstShown;
+  const size_t before = m_edit.Caret() + CountCharacters(m_composing) - m_firstShown;
   caret->SetLocalPosition({content->CaretAt(FirstCharacters(content->GetText(), before).size()).Center(), 0});
+}
+
+// Kept up in every frame of the editing, since the rectangles follow the layout.
+void InputField::ShowSelection() {
+  std::vector<Rect> marks;
+  if (m_editing && m_edit.HasSelection()) {
+    const std::string& shown = content->GetText();
+    // Places after the caret have the composed text before them.
+    const auto byteAt = [&](size_t place) {
+      if (place >= m_edit.Caret()) place += CountCharacters(m_composing);
+      return FirstCharacters(shown, place - std::min(place, m_firstShown)).size();
+    };
+    const Node& from = *content->node();
+    const Node& to = *selection->node();
+    for (const Rect& span : content->SpanRects(byteAt(m_edit.SelectionStart()), byteAt(m_edit.SelectionEnd()))) {
+      const Vec3 low = to.ToLocal(from.ToWorld({span.min, 0})), high = to.ToLocal(from.ToWorld({span.max, 0}));
+      marks.push_back({Vec2(low), Vec2(high)});
+    }
+  }
+  selection->SetMarks(std::move(marks));
 }

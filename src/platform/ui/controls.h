@@ -5,6 +5,7 @@
 
 #include "platform/ui/pointer.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text_editing.h"
 
 // Dips and darkens a little while it is pressed.
 class Button : public PointerTarget {
@@ -93,7 +94,21 @@ class Slider final : public PointerTarget {
   bool m_whole = false;
 };
 
-// Typed text, never read as tags. Attributes: limit (characters), masked, digits, multiline.
+// Solid rectangles, given in its node's space: a text's selection.
+class Highlight final : public Graphic {
+ public:
+  const std::vector<Rect>& Marks() const { return m_marks; }
+  void SetMarks(std::vector<Rect> marks);
+
+ private:
+  void BuildMesh(std::vector<UiQuad>& quads, const Rect& rect, float pixelScale) override;
+
+  std::vector<Rect> m_marks;
+};
+
+// Typed text, never read as tags. Attributes: limit (characters), masked, digits, multiline. It selects as a desktop
+// text field does: Shift with the arrows, Home and End, a drag, a double click on a word, Ctrl+A; and copies, cuts and
+// pastes with Ctrl+C, X and V, except that a masked text never leaves it.
 class InputField final : public PointerTarget {
  public:
   InputField();
@@ -104,17 +119,20 @@ class InputField final : public PointerTarget {
   Event<const std::string&> onEndEdit;
   WIDGET(Text, placeholder);
 
-  const std::string& GetText() const { return m_text; }
+  const std::string& GetText() const { return m_edit.Text(); }
   void SetText(std::string_view text);
-  bool IsMasked() const { return m_masked; }
+  bool IsMasked() const { return m_edit.rules.masked; }
   void SetMasked(bool masked);
   // 0 is no limit.
-  void SetLimit(int characters) { m_limit = characters; }
-  int Limit() const { return m_limit; }
+  void SetLimit(int characters) { m_edit.rules.limit = characters; }
+  int Limit() const { return m_edit.rules.limit; }
   void Focus() { EventSystem::SetFocus(this); }
+  // In characters: where the selection begins and ends, equal when nothing is selected.
+  std::pair<size_t, size_t> Selection() const { return {m_edit.SelectionStart(), m_edit.SelectionEnd()}; }
 
   bool TakesPress() const override { return true; }
-  void OnKey(std::string_view key, bool control) override;
+  bool TakesDrag(Vec2) const override { return IsInteractable(); }
+  void OnKey(const KeyPress& key) override;
   void OnTyped(std::string_view text) override;
   void OnComposing(std::string_view text) override;
   void Read(Attributes& attributes) override;
@@ -124,25 +142,28 @@ class InputField final : public PointerTarget {
   void OnDisable() override;
   void BeginEditing();
   void EndEditing();
-  void PlaceCaret(const PointerEvent& event);
-  void Replace(size_t first, size_t count, std::string_view text);
-  void Store(std::string text);
+  void Press(const PointerEvent& event);
+  void DragTo(const PointerEvent& event);
+  size_t PlaceAt(Vec2 position);
+  // Runs an edit, and reports it when it changed the text.
+  void Edit(const std::function<void()>& edit);
+  void Changed(const std::string& before);
   std::string Shown() const;
   void Show();
   void ShowCaret();
+  void ShowSelection();
 
   WIDGET(Text, content);
   WIDGET(Node, caret);
-  std::string m_text;
+  WIDGET(Highlight, selection);
+  TextEditing m_edit;
   std::string m_composing;
   // In characters.
-  size_t m_caret = 0;
   size_t m_firstShown = 0;
   double m_lastEdit = 0;
-  int m_limit = 0;
-  bool m_masked = false;
-  bool m_digits = false;
-  bool m_multiline = false;
+  // The last press, which a second one soon after and near it makes a double click.
+  double m_pressTime = -1;
+  Vec2 m_pressPosition{0};
   bool m_editing = false;
   bool m_reporting = false;
 };

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/os/screen.h"
 #include "platform/scene/fields.h"
 
 struct PointerEvent {
@@ -42,8 +43,8 @@ class PointerTarget : public Component {
   // What its colours and those of its children are multiplied by.
   virtual float DrawnShade() const { return 1; }
   virtual bool DrawnGrey() const { return false; }
-  // While it has the focus. A key is named as in Input; `control` says whether Ctrl is held.
-  virtual void OnKey(std::string_view /*key*/, bool /*control*/) {}
+  // While it has the focus.
+  virtual void OnKey(const KeyPress& /*key*/) {}
   virtual void OnTyped(std::string_view /*text*/) {}
   virtual void OnComposing(std::string_view /*text*/) {}
 

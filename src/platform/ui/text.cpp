@@ -146,6 +146,23 @@ Rect Text::CaretAt(size_t offset) {
   return {foot, foot + Vec2(0, size * (1 + kDescent / 2))};
 }
 
+std::vector<Rect> Text::SpanRects(size_t begin, size_t end) {
+  const TextBlock& block = FittedBlock(node()->LocalRect());
+  const float size = m_fontSize * block.shrink;
+  std::vector<Rect> rects;
+  for (const TextBlock::Line& line : block.lines) {
+    std::optional<Rect> covered;
+    for (const auto& character : std::span(block.characters).subspan(line.first, line.end - line.first)) {
+      if (character.offset < begin || character.offset >= end) continue;
+      const Vec2 foot = character.pen - Vec2(0, size * kDescent);
+      const Rect rect{foot, foot + Vec2(character.Advance() * block.shrink, size * (1 + kDescent / 2))};
+      covered = covered ? Rect{glm::min(covered->min, rect.min), glm::max(covered->max, rect.max)} : rect;
+    }
+    if (covered) rects.push_back(*covered);
+  }
+  return rects;
+}
+
 size_t Text::OffsetNear(Vec2 point) {
   const TextBlock& block = FittedBlock(node()->LocalRect());
   // Being on the right line counts for much more than being near along it.

@@ -44,6 +44,8 @@ class Text : public Graphic {
   // Where a caret before the given byte of the text stands, in the node's space, and the reverse.
   Rect CaretAt(size_t offset);
   size_t OffsetNear(Vec2 point);
+  // What the characters from byte `begin` up to byte `end` cover, one rectangle per line, as high as the caret.
+  std::vector<Rect> SpanRects(size_t begin, size_t end);
 
   float Preferred(int axis, float width) override;
   void Read(Attributes& attributes) override;

@@ -59,6 +59,13 @@ void GoodsForm::BindCountdown(Ref<Text> label) {
                                    [label](int64_t seconds) { Utility::ShowTimeBySecond(seconds, label); });
 }
 
+std::optional<GoodsForm::RefreshCost> GoodsForm::TunedRefreshCost(ShopType kind) {
+  using GameConfigData::shoprefcostidList, GameConfigData::shoprefcostnumList;
+  const int entry = ToInt(kind) - 1;
+  if (entry < 0 || entry >= std::ssize(shoprefcostidList) || entry >= std::ssize(shoprefcostnumList)) return {};
+  return RefreshCost{shoprefcostidList[entry], shoprefcostnumList[entry]};
+}
+
 void GoodsForm::SendShopInfo() { NetGameManager::sendmsg(GAME_MSG_ID_SHOPINFO, {{"shopType", Kind()}}); }
 
 void GoodsForm::SendShopRefresh() {

@@ -1,6 +1,8 @@
 // What the shop form and the market share: a shelf of sliding goods cells, and the three requests.
 #pragma once
 
+#include <optional>
+
 #include "core/state/player_data.h"
 #include "shop/shops/goods_handlers.h"
 #include "shop/shops/market_item.h"
@@ -27,6 +29,13 @@ class GoodsForm : public UIBaseForm {
   // Overrides of these two must call them.
   void OnCreate() override;
   void OnInitedData(const Args&) override;
+
+  struct RefreshCost {
+    int itemId;
+    int amount;
+  };
+  // What a paid refresh of the kind costs, as the tunables say; a server may leave a kind out, or send no costs at all.
+  static std::optional<RefreshCost> TunedRefreshCost(ShopType kind);
 
   static const ShopListInfo& HeldList() { return *Player().m_ShopListInfo; }
   // Whether a refresh is paid for.

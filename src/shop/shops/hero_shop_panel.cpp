@@ -57,7 +57,7 @@ class UI_HeroShopPanel final : public GoodsForm {
     BindCountdown(m_Time);
     const bool timed = Kind() == ShopType::Wheel;
     m_Time->SetActive(timed && CountdownRuns());
-    m_RefreshCostIcon->SetActive(timed ? CountdownRuns() : CanRefresh());
+    m_RefreshCostIcon->SetActive((timed ? CountdownRuns() : CanRefresh()) && TunedRefreshCost(Kind()));
   }
 
   void CostNum() {
@@ -120,11 +120,11 @@ class UI_HeroShopPanel final : public GoodsForm {
   void OnRefreshClick() override {
     const int kind = HeldList().m_shopType;
     const bool alwaysAsks = kind == ShopType::Hero || kind == ShopType::Expedition || kind == ShopType::Guild;
-    if (!alwaysAsks && !CountdownRuns()) return SendShopRefresh();
-    const size_t entry = ToInt(Kind()) - 1;
-    const ItemData& currency = TableWrapper<ItemData>::At(GameConfigData::shoprefcostidList.at(entry));
-    const int price = GameConfigData::shoprefcostnumList.at(entry);
-    MsgBox::Ask(Global::GetString(kRefreshQuestion, price, Global::GetString(currency.Name)),
+    const auto cost = TunedRefreshCost(Kind());
+    // Without a price there is nothing to ask about.
+    if ((!alwaysAsks && !CountdownRuns()) || !cost) return SendShopRefresh();
+    const ItemData& currency = TableWrapper<ItemData>::At(cost->itemId);
+    MsgBox::Ask(Global::GetString(kRefreshQuestion, cost->amount, Global::GetString(currency.Name)),
                 {this, &UI_HeroShopPanel::SendShopRefresh});
   }
 

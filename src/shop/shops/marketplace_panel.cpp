@@ -5,8 +5,6 @@ namespace {
 
 constexpr int kRefreshQuestion = 1066;
 
-int RefreshPrice() { return GameConfigData::shoprefcostnumList.at(0); }
-
 // The market: as many goods as it has holders, for gold and diamonds.
 class UI_MarketplacePanel final : public GoodsForm {
  public:
@@ -33,7 +31,7 @@ class UI_MarketplacePanel final : public GoodsForm {
 
   void BuyRefreshItem() {
     SetCostCount();
-    m_RefreshCostNum->SetNumber(RefreshPrice());
+    if (const auto cost = TunedRefreshCost(Kind())) m_RefreshCostNum->SetNumber(cost->amount);
     const RecordList<SellList>& slots = HeldList().m_SellList;
     for (int i = 0; i < HolderCount(); ++i) ShowSlot(i, i < std::ssize(slots) ? slots[i].get() : nullptr, i);
   }
@@ -41,7 +39,7 @@ class UI_MarketplacePanel final : public GoodsForm {
   void RefreshTimes() {
     BindCountdown(m_RefreshTime);
     m_RefreshTime->SetActive(CountdownRuns());
-    m_RefreshCostIcon->SetActive(CountdownRuns());
+    m_RefreshCostIcon->SetActive(CountdownRuns() && TunedRefreshCost(Kind()));
   }
 
   void SetCostCount() {
@@ -49,9 +47,11 @@ class UI_MarketplacePanel final : public GoodsForm {
     m_HaveDiamondCount->SetNumber(Player().m_diamond);
   }
 
+  // Without a price there is nothing to ask about.
   void OnRefreshClick() override {
-    if (!CountdownRuns()) return SendShopRefresh();
-    MsgBox::Ask(Global::GetString(kRefreshQuestion, RefreshPrice()), {this, &UI_MarketplacePanel::SendShopRefresh});
+    const auto cost = TunedRefreshCost(Kind());
+    if (!CountdownRuns() || !cost) return SendShopRefresh();
+    MsgBox::Ask(Global::GetString(kRefreshQuestion, cost->amount), {this, &UI_MarketplacePanel::SendShopRefresh});
   }
 
   WIDGET(Node, m_RefreshCostIcon);
