@@ -53,8 +53,28 @@ bool MoveAside(const Files::Path& file) {
   return Files::Rename(file, aside);
 }
 
-// Every entry that can be read out of a text which is cut off, or spoilt in places.
-std::vector<payinfo> SalvageReceipts(std::string_view text) {
+}  // namespace
+
+std::string ReceiptFile::Mix(std::string bytes, uint8_t key) {
+  for (char& byte : bytes) byte = static_cast<char>(byte ^ key);
+  return bytes;
+}
+
+std::string ReceiptFile::Write(const std::vector<payinfo>& receipts) {
+  JsonData list = JsonData::Array();
+  for (const payinfo& payment : receipts) list.Add({{"orderid", payment.orderid}, {"receipt", payment.receipt}});
+  return JsonExt::Write({{"plist", list}});
+}
+
+std::vector<payinfo> ReceiptFile::Read(std::string_view text) {
+  std::vector<payinfo> receipts;
+  for (const JsonData& entry : JsonExt::Parse(text)["plist"]) {
+    receipts.push_back({entry["orderid"].String(), entry["receipt"].String()});
+  }
+  return receipts;
+}
+
+std::vector<payinfo> ReceiptFile::Salvage(std::string_view text) {
   constexpr std::string_view kEntryStart = R"({"orderid":)";
   constexpr std::string_view kEntryEnd = R"("})";
   std::vector<payinfo> receipts;
@@ -73,8 +93,6 @@ std::vector<payinfo> SalvageReceipts(std::string_view text) {
   }
   return receipts;
 }
-
-}  // namespace
 
 gameconfig gameconfig::Parse(const JsonData& packaged, const JsonData& overrides) {
   JsonData merged = packaged.Clone();
@@ -148,23 +166,18 @@ std::vector<payinfo>& GameData::Pending() {
 void GameData::loadPayinfo() {
   m_payinfo.emplace();
   if (!Files::Exists(PayFile())) return;
-  const std::string text = Scramble(Files::Read(PayFile()).value_or(""));
+  const std::string text = ReceiptFile::Mix(Files::Read(PayFile()).value_or(""), Key());
   try {
-    for (const JsonData& entry : JsonExt::Parse(text)["plist"]) {
-      m_payinfo->push_back({entry["orderid"].String(), entry["receipt"].String()});
-    }
+    m_payinfo = ReceiptFile::Read(text);
   } catch (const std::runtime_error& error) {
     Log::Error("loadPayinfo Exception : {}", error.what());
-    m_payinfo = SalvageReceipts(text);
+    m_payinfo = ReceiptFile::Salvage(text);
     if (MoveAside(PayFile()) && !m_payinfo->empty()) storePayinfo();
   }
 }
 
 void GameData::storePayinfo() const {
-  JsonData list = JsonData::Array();
-  for (const payinfo& payment : m_payinfo.value())
-    list.Add({{"orderid", payment.orderid}, {"receipt", payment.receipt}});
-  if (!Files::Write(PayFile(), Scramble(JsonExt::Write({{"plist", list}})))) {
+  if (!Files::Write(PayFile(), ReceiptFile::Mix(ReceiptFile::Write(m_payinfo.value()), Key()))) {
     Log::Error("{} write failed", PayFile().string());
   }
 }
@@ -176,8 +189,4 @@ void GameData::sendReceipt(const payinfo& payment) const {
             {"receipt", payment.receipt}});
 }
 
-std::string GameData::Scramble(std::string bytes) const {
-  const uint8_t magic = m_gconfig.value().receiptKey;
-  for (char& byte : bytes) byte = static_cast<char>(byte ^ magic);
-  return bytes;
-}
+uint8_t GameData::Key() const { return m_gconfig.value().receiptKey; }

@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "net/json_data.h"
@@ -51,7 +52,20 @@ struct RoleInfo {
 struct payinfo {
   std::string orderid;
   std::string receipt;
+  bool operator==(const payinfo&) const = default;
 };
+
+// The text of the receipt file, which is kept mixed with the package's "receiptKey".
+namespace ReceiptFile {
+
+std::string Mix(std::string bytes, uint8_t key);
+std::string Write(const std::vector<payinfo>& receipts);
+// Throws for a damaged text.
+std::vector<payinfo> Read(std::string_view text);
+// Every entry that can be read out of a text which is cut off, or spoilt in places.
+std::vector<payinfo> Salvage(std::string_view text);
+
+}  // namespace ReceiptFile
 
 // Filled by the VERSION and LOGIN replies.
 class GameData {
@@ -111,7 +125,7 @@ class GameData {
   void loadPayinfo();
   void storePayinfo() const;
   void sendReceipt(const payinfo& payment) const;
-  std::string Scramble(std::string bytes) const;
+  uint8_t Key() const;
 
   ReceiptSender m_sender;
   std::optional<std::vector<payinfo>> m_payinfo;  // unset until the file is read

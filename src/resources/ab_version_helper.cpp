@@ -15,13 +15,6 @@
 namespace ABVersionHelper {
 namespace {
 
-struct ABVersionData {
-  std::string _name;
-  std::string _md5;  // the manifest's hash, in spite of the key's name
-};
-// In the order of adding, one entry for each name.
-using ABVersion = std::vector<ABVersionData>;
-
 bool init = false;
 bool checkNew = false;
 ABVersion s_streamingVer;
@@ -40,25 +33,9 @@ void Enter(ABVersion& list, const std::string& name, const std::string& hash) {
   }
 }
 
-ABVersion ReadVersions(const Files::Path& folder) {
-  ABVersion list;
-  try {
-    const JsonData file = JsonExt::Parse(Files::Read(folder / verFile).value());
-    for (const JsonData& entry : file["qzv"]) Enter(list, entry["_name"].String(), entry["_md5"].String());
-  } catch (const std::exception&) {
-    list.clear();
-  }
-  return list;
-}
+ABVersion ReadVersionsIn(const Files::Path& folder) { return ReadVersions(Files::Read(folder / verFile).value_or("")); }
 
-bool SaveDownload() {
-  JsonWriter writer;
-  writer.BeginObject().Name("qzv").BeginArray();
-  for (const ABVersionData& entry : s_downloadVer) {
-    writer.BeginObject().Name("_name").String(entry._name).Name("_md5").String(entry._md5).EndObject();
-  }
-  return Global::SaveFile(ABManager::DownloadPath() / verFile, writer.EndArray().EndObject().Text());
-}
+bool SaveDownload() { return Global::SaveFile(ABManager::DownloadPath() / verFile, WriteVersions(s_downloadVer)); }
 
 void DeleteDownloaded(const std::string& name, const std::string& complaint) {
   std::error_code error;
@@ -82,6 +59,27 @@ void DropDamagedDownloads() {
 }
 
 }  // namespace
+
+std::string WriteVersions(const ABVersion& list) {
+  JsonWriter writer;
+  writer.BeginObject().Name("qzv").BeginArray();
+  for (const ABVersionData& entry : list) {
+    writer.BeginObject().Name("_name").String(entry._name).Name("_md5").String(entry._md5).EndObject();
+  }
+  return writer.EndArray().EndObject().Text();
+}
+
+ABVersion ReadVersions(std::string_view text) {
+  ABVersion list;
+  try {
+    for (const JsonData& entry : JsonExt::Parse(text)["qzv"]) {
+      Enter(list, entry["_name"].String(), entry["_md5"].String());
+    }
+  } catch (const std::exception&) {
+    list.clear();
+  }
+  return list;
+}
 
 ABManager::ManifestPtr CheckNewPackage() {
   if (std::exchange(checkNew, true)) return nullptr;
@@ -108,8 +106,8 @@ ABManager::ManifestPtr CheckNewPackage() {
 
 void Init() {
   if (std::exchange(init, true)) return;
-  s_streamingVer = ReadVersions(ABManager::StreamingPath());
-  s_downloadVer = ReadVersions(ABManager::DownloadPath());
+  s_streamingVer = ReadVersionsIn(ABManager::StreamingPath());
+  s_downloadVer = ReadVersionsIn(ABManager::DownloadPath());
   DropDamagedDownloads();
   ABManager::Active->onLoadFailed = {Forever(), [](const std::string& name, const std::string& error) {
                                        Log::Error("load asset {} failed : {}", name, error);

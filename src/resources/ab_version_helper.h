@@ -3,12 +3,26 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "resources/ab_manager.h"
 
 namespace ABVersionHelper {
 
 inline constexpr char verFile[] = "qzvVer";
+
+struct ABVersionData {
+  std::string _name;
+  std::string _md5;  // the manifest's hash, in spite of the key's name
+  bool operator==(const ABVersionData&) const = default;
+};
+// In the order of adding, one entry for each name.
+using ABVersion = std::vector<ABVersionData>;
+
+// The text of a version file, and back. A text that is damaged anywhere gives an empty list.
+std::string WriteVersions(const ABVersion& list);
+ABVersion ReadVersions(std::string_view text);
 
 // Once per run, before the bundle manager starts. When the package is not the one of the last run, it deletes what was
 // downloaded for the old one and gives the shipped manifest; otherwise nothing.

@@ -1,5 +1,7 @@
 #include "resources/load_manager.h"
 
+#include <fmt/format.h>
+
 #include "core/game_data.h"
 #include "platform/os/strings.h"
 #include "platform/scene/prefab.h"
@@ -39,13 +41,6 @@ std::string_view BundleOf(std::string_view path) {
   return path.starts_with(kArt) ? ArtBundle(path.substr(kArt.size())) : "";
 }
 
-// Scrambles and unscrambles alike.
-std::string table_d(std::string bytes) {
-  static const auto table_arr = GameData::ReadConfig().tableKey;
-  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] ^= table_arr[i % table_arr.size()];
-  return bytes;
-}
-
 Task<> ReadTable(std::string name, std::function<void(std::string)> callback) {
   const auto file = co_await LoadAsset<TextAsset>(fmt::format("{}{}.bytes", kAssets, name));
   if (file) callback(table_d(file->bytes));
@@ -72,6 +67,12 @@ void SetFromRow(Ref<Image> image, int key, std::string Row::*path, bool full) {
 }
 
 }  // namespace
+
+std::string table_d(std::string bytes) {
+  static const auto table_arr = GameData::ReadConfig().tableKey;
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] ^= table_arr[i % table_arr.size()];
+  return bytes;
+}
 
 std::string GetBundleName(const std::string& path) {
   if (!path.starts_with(kAssets)) return "";

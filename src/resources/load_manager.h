@@ -50,6 +50,8 @@ Routine<std::shared_ptr<T>> LoadAsset(std::string path, loadcb<T> callback = {})
 Routine<std::shared_ptr<Prefab>> LoadUIPrefab(UIFormConst form);
 // False when the scene could not be had.
 Task<bool> LoadScene(std::string name, bool additive);
+// Scrambles and unscrambles a table file alike, with the package's "tableKey".
+std::string table_d(std::string bytes);
 // Hands over the clear text of a table such as "Table/Hero". The callback is not called when the file is missing.
 Routine<> LoadTable(std::string name, std::function<void(std::string)> callback);
 

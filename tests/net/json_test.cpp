@@ -58,6 +58,8 @@ TEST(JsonExt, ParsesAndWrites) {
       {"[1] // note", "[1]"},
       {R"(['x', "\u00e9\n\"\\"])", R"(["x","é\u000a\"\\"])"},
       {R"({} {"b": 1})", "{}"},
+      // Numbers read as the nearest double, also a whole number beyond 64 bits and a zero with a large exponent.
+      {"[-116666666666666666666, 0E200, 1e-3]", "[-1.1666666666666667e+20,0.0,0.001]"},
   };
   for (const auto& [text, written] : cases) EXPECT_EQ(JsonExt::Write(JsonExt::Parse(text)), written);
 
@@ -67,7 +69,9 @@ TEST(JsonExt, ParsesAndWrites) {
 }
 
 TEST(JsonExt, RefusesBadText) {
-  for (const char* text : {"5", "{} x", "[1,", R"({"a" 1})"}) EXPECT_ANY_THROW(JsonExt::Parse(text)) << text;
+  for (const char* text : {"5", "{} x", "[1,", R"({"a" 1})", "[1e400]"}) {
+    EXPECT_ANY_THROW(JsonExt::Parse(text)) << text;
+  }
   const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
   EXPECT_NO_THROW(JsonExt::Parse(nested(JsonData::kMaxDepth)));
   EXPECT_ANY_THROW(JsonExt::Parse(nested(JsonData::kMaxDepth + 1)));

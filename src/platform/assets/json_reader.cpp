@@ -4,11 +4,15 @@
 #include <rapidjson/reader.h>
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
+#include <utility>
 
 #include <fmt/format.h>
 
 namespace {
+
+constexpr std::string_view kFraction = ".eE";
 
 // Copies the string literal that starts at `at` in double quotes; returns the offset after it.
 size_t CopyString(std::string_view text, size_t at, std::string& out) {
@@ -66,12 +70,19 @@ struct JsonReader::Scanner : rapidjson::BaseReaderHandler<> {
   size_t counted = 0;
   uint32_t line = 1;
   int depth = 0;
+  // Why a call ended the parse.
+  const char* refusal = nullptr;
 
+  bool Refuse(const char* reason) {
+    refusal = reason;
+    return false;
+  }
   bool Add(Item item) {
     line += static_cast<uint32_t>(std::count(text.begin() + counted, text.begin() + stream.Tell(), '\n'));
     counted = stream.Tell();
     item.line = line;
-    if (depth == 0 || depth > kMaxDepth) return false;
+    if (depth == 0) return Refuse("the top-level value is not an object or an array");
+    if (depth > kMaxDepth) return Refuse("nested too deeply");
     reader.m_items.push_back(item);
     return true;
   }
@@ -85,15 +96,19 @@ struct JsonReader::Scanner : rapidjson::BaseReaderHandler<> {
 
   bool Null() { return Add({JsonToken::Null}); }
   bool Bool(bool value) { return Add({.token = JsonToken::Boolean, .integer = value}); }
-  bool Int(int value) { return Int64(value); }
-  bool Uint(unsigned value) { return Int64(value); }
-  bool Int64(int64_t value) {
-    return Add({.token = std::in_range<int>(value) ? JsonToken::Int : JsonToken::Long, .integer = value});
+  // RapidJSON hands numbers over as their text, which is converted here to the nearest value: its own conversion can be
+  // a little off, and its exact one fails on some texts. A whole number beyond 64 bits becomes a double.
+  bool RawNumber(const char* chars, rapidjson::SizeType length, bool) {
+    const char* end = chars + length;
+    int64_t whole = 0;
+    if (std::find_first_of(chars, end, kFraction.begin(), kFraction.end()) == end &&
+        std::from_chars(chars, end, whole).ec == std::errc()) {
+      return Add({.token = std::in_range<int>(whole) ? JsonToken::Int : JsonToken::Long, .integer = whole});
+    }
+    double number = 0;
+    if (std::from_chars(chars, end, number).ec != std::errc()) return Refuse("a number is out of range");
+    return Add({.token = JsonToken::Double, .number = number});
   }
-  bool Uint64(uint64_t value) {
-    return std::in_range<int64_t>(value) ? Int64(static_cast<int64_t>(value)) : Double(static_cast<double>(value));
-  }
-  bool Double(double value) { return Add({.token = JsonToken::Double, .number = value}); }
   bool String(const char* chars, rapidjson::SizeType length, bool) { return AddText(JsonToken::String, chars, length); }
   bool Key(const char* chars, rapidjson::SizeType length, bool) { return AddText(JsonToken::Name, chars, length); }
   bool StartObject() { return Open(JsonToken::ObjectStart); }
@@ -108,11 +123,11 @@ JsonReader::JsonReader(std::string_view source) {
   const std::string text = Standardised(source);
   if (text.find_first_not_of(kBlanks) == text.npos) return;
 
+  constexpr unsigned kFlags = rapidjson::kParseStopWhenDoneFlag | rapidjson::kParseNumbersAsStringsFlag;
   Scanner scanner{{}, *this, text};
-  const rapidjson::ParseResult result =
-      rapidjson::Reader().Parse<rapidjson::kParseStopWhenDoneFlag>(scanner.stream, scanner);
+  const rapidjson::ParseResult result = rapidjson::Reader().Parse<kFlags>(scanner.stream, scanner);
   if (result.Code() == rapidjson::kParseErrorTermination) {
-    m_fault = scanner.depth == 0 ? "the top-level value is not an object or an array" : "nested too deeply";
+    m_fault = scanner.refusal;
   } else if (result.IsError()) {
     m_fault = rapidjson::GetParseError_En(result.Code());
   } else if (const size_t rest = text.find_first_not_of(kBlanks, scanner.stream.Tell());
