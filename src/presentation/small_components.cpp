@@ -22,6 +22,13 @@ void OneShotPass::OnRenderImage(Texture& source, RenderTexture* destination) {
   SetEnabled(false);
 }
 
+bool NoAlpha::OnRenderInPlace(RenderTexture* target) {
+  if (sha != kOwnShader) return false;
+  MakeOpaque(target);
+  SetEnabled(false);
+  return true;
+}
+
 namespace {
 
 // One pass through the shader that its template names.

@@ -27,7 +27,11 @@ class OneShotPass : public ImageStep {
 
 // Makes the picture opaque, for the mask's frozen view.
 class NoAlpha final : public OneShotPass {
-  PROPERTY(std::string, sha, "Hidden/NoAlpha");
+  static constexpr char kOwnShader[] = "Hidden/NoAlpha";
+  PROPERTY(std::string, sha, kOwnShader);
 
   void OnCreate() override { mat = std::make_shared<Material>(sha); }
+  // Its own shader changes nothing but alpha, which the picture takes where it stands. Through a copy, each pass would
+  // make a new picture of the screen's size, since the copy goes when the pass switches itself off.
+  bool OnRenderInPlace(RenderTexture* target) override;
 };

@@ -50,7 +50,9 @@ RenderTexture& CopyOf(RenderTexture* picture, std::shared_ptr<RenderTexture>& co
 void ImageStep::RunAll(const Node& node, RenderTexture* target) {
   for (const auto& component : node.components()) {
     auto* step = dynamic_cast<ImageStep*>(component.get());
-    if (step && step->IsLive()) step->OnRenderImage(CopyOf(target, step->m_source), target);
+    if (step && step->IsLive() && !step->OnRenderInPlace(target)) {
+      step->OnRenderImage(CopyOf(target, step->m_source), target);
+    }
   }
 }
 
@@ -63,6 +65,15 @@ void ImageStep::Blit(Texture& source, RenderTexture* destination, const Material
   material.shader().Set("_MainTex", 0);
   material.shader().Set("u_aspect", source.Size().x / source.Size().y);
   DrawQuad(material.shader());
+}
+
+void ImageStep::MakeOpaque(RenderTexture* target) {
+  RenderTexture::DrawInto(target);
+  glDisable(GL_SCISSOR_TEST);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 Texture& ImageStep::Reduce(Texture& source, const Material& first, const Material& then, int times) {

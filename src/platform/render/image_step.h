@@ -14,11 +14,15 @@ class ImageStep : public Component {
  protected:
   // `source` is a copy of what `destination` holds.
   virtual void OnRenderImage(Texture& source, RenderTexture* destination) = 0;
+  // A step that can rework `target` where it stands does so here, and answers true; it then needs no copy of it.
+  virtual bool OnRenderInPlace(RenderTexture* /*target*/) { return false; }
   void OnDisable() override;
 
   // Draws `source` over all of `destination` through a material with a QuadShader. "Hidden/Blur" takes the mean of four
   // places that lie `offset` (a fraction of the height) away; "Hidden/NoAlpha" makes the picture opaque.
   static void Blit(Texture& source, RenderTexture* destination, const Material& material);
+  // Gives all of `target` full alpha and keeps its colours, as a Blit of a copy through "Hidden/NoAlpha" would.
+  static void MakeOpaque(RenderTexture* target);
   // Draws through `first` into a picture of a quarter of the sides, and then `times` times through `then`.
   Texture& Reduce(Texture& source, const Material& first, const Material& then, int times);
 

@@ -45,6 +45,28 @@ struct SpriteAtlas {
   bool overflowed = false;
 };
 
+// What a render target that went left behind.
+struct SpareTarget {
+  int width = 0;
+  int height = 0;
+  bool hasDepth = false;
+  unsigned texture = 0;
+  unsigned framebuffer = 0;
+  unsigned depth = 0;
+
+  void Free() {
+    if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
+    if (depth) glDeleteRenderbuffers(1, &depth);
+    if (texture) glDeleteTextures(1, &texture);
+    *this = {};
+  }
+};
+
+SpareTarget& Spare() {
+  static auto* spare = new SpareTarget;
+  return *spare;
+}
+
 SpriteAtlas& TheAtlas() {
   static auto* atlas = new SpriteAtlas;
   return *atlas;
@@ -151,6 +173,12 @@ void Texture::Upload(int x, int y, const Bitmap& bitmap) {
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
 }
 
+void Texture::TakeStorage(Texture& other) {
+  glDeleteTextures(1, &m_handle);
+  m_handle = std::exchange(other.m_handle, 0);
+  glBindTexture(GL_TEXTURE_2D, m_handle);
+}
+
 void Texture::Release() {
   if (m_handle) glDeleteTextures(1, &m_handle);
   m_handle = 0;
@@ -240,14 +268,24 @@ void Sprite::Allocate() {
   std::sort(uploaded.begin(), uploaded.end(),
             [](Sprite* a, Sprite* b) { return a->m_lastBoundFrame > b->m_lastBoundFrame; });
   size_t total = ByteSize(*this);
-  std::erase_if(uploaded, [&total](Sprite* sprite) {
+  // Most large pictures are backdrops of one size. Making storage for one and freeing another's costs more than
+  // unpacking it, since fresh memory is cleared and faulted in page by page: a picture of the same size that is given
+  // up hands its storage on instead, to be covered by the new pixels.
+  bool tookStorage = false;
+  std::erase_if(uploaded, [this, &total, &tookStorage](Sprite* sprite) {
     total += ByteSize(*sprite);
     const bool surplus = total > kOwnTextureBudget && sprite->m_lastBoundFrame < Clock::Frame() - 1;
-    if (surplus) sprite->Release();
-    return surplus;
+    if (!surplus) return false;
+    if (!tookStorage && HasPixels() && sprite->Size() == Size()) {
+      TakeStorage(*sprite);
+      tookStorage = true;
+    } else {
+      sprite->Release();
+    }
+    return true;
   });
   uploaded.push_back(this);
-  Texture::Allocate();
+  if (!tookStorage) Texture::Allocate();
   if (HasPixels()) Unpack(kStripRows, [this](int y, const Bitmap& strip) { Upload(0, y, strip); });
   DropPacked();
 }
@@ -298,13 +336,27 @@ void Sprite::TrimAtlas() {
 int Sprite::AtlasEpoch() { return TheAtlas().epoch; }
 
 RenderTexture::~RenderTexture() {
-  if (m_framebuffer) glDeleteFramebuffers(1, &m_framebuffer);
-  if (m_depth) glDeleteRenderbuffers(1, &m_depth);
+  if (!m_framebuffer) return;
+  SpareTarget& spare = Spare();
+  spare.Free();
+  spare = {Width(), Height(), m_hasDepth, std::exchange(m_handle, 0), m_framebuffer, m_depth};
+}
+
+bool RenderTexture::TakeSpare() {
+  SpareTarget& spare = Spare();
+  if (m_handle || !spare.framebuffer || Size() != Vec2(spare.width, spare.height) || m_hasDepth != spare.hasDepth) {
+    return false;
+  }
+  m_handle = spare.texture;
+  m_framebuffer = spare.framebuffer;
+  m_depth = spare.depth;
+  spare = {};
+  return true;
 }
 
 Vec2 RenderTexture::DrawInto(RenderTexture* target) {
   if (!target) target = s_window;
-  if (target && !target->m_framebuffer) {
+  if (target && !target->m_framebuffer && !target->TakeSpare()) {
     target->Bind();
     glGenFramebuffers(1, &target->m_framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, target->m_framebuffer);

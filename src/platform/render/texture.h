@@ -41,6 +41,8 @@ class Texture : public Asset {
  protected:
   // Gives the bound, new texture its storage.
   virtual void Allocate();
+  // Gives the bound, new texture the storage of `other`, which has the same size, and leaves `other` without any.
+  void TakeStorage(Texture& other);
   void Release();
   unsigned m_handle = 0;
   int64_t m_lastBoundFrame = 0;
@@ -99,7 +101,8 @@ class Sprite final : public Texture {
   int m_regionsEpoch = 0;
 };
 
-// A texture that cameras draw into.
+// A texture that cameras draw into. The last one to go keeps its storage for the next of its size and kind, since
+// fresh memory is cleared and faulted in page by page, and a pop-up over the city makes one of the screen's size.
 class RenderTexture final : public Texture {
  public:
   RenderTexture(int width, int height, bool depth = true) : Texture(width, height), m_hasDepth(depth) {}
@@ -111,6 +114,9 @@ class RenderTexture final : public Texture {
   static inline RenderTexture* s_window = nullptr;
 
  private:
+  // Gives this new target the storage that the last one to go left, when it fits.
+  bool TakeSpare();
+
   bool m_hasDepth;
   unsigned m_framebuffer = 0;
   unsigned m_depth = 0;
