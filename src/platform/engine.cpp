@@ -142,7 +142,7 @@ void Engine::Draw() {
     Camera* camera = cameras[i];
     if (!camera->IsLive()) continue;
     if (i < firstSeen && DrawsWholeWindow(*camera)) {
-      KeepCanvasesAsDrawn(camera);
+      PrepareHiddenCanvases(camera);
     } else {
       Guarded([camera] { camera->Render(); });
     }

@@ -80,6 +80,47 @@ TEST_F(Widgets, APressedButtonDrawsItsFaceDarker) {
   EXPECT_EQ(face().shade, atRest.shade);
 }
 
+// A picture with a texture of its own, which counts how often its quads are made and its texture is readied.
+class Sketch final : public Graphic {
+ public:
+  class Paper final : public Texture {
+   public:
+    Paper() : Texture(1, 1) {}
+    void Prepare() override { ++readied; }
+    int readied = 0;
+  };
+
+  Paper paper;
+  int built = 0;
+
+ protected:
+  void BuildMesh(std::vector<UiQuad>& quads, const Rect& rect, float) override {
+    ++built;
+    quads.push_back(UiQuad::Of(rect, {&paper}));
+  }
+};
+
+// What an opaque picture over the whole screen hides is left undrawn, but made ready as if it were drawn, so that the
+// frame in which it comes out, as the city does from under the loading screen, is spared that work.
+TEST_F(Widgets, WhatAnOpaquePictureHidesIsReadiedButNotDrawn) {
+  Build(R"(<Node><Camera id="eye"/>
+              <Canvas camera="eye" reference="1280 720"><Node id="city" size="100"/></Canvas></Node>)");
+  Open(R"(<Node id="below" size="100"/><Image id="cover" solid="true" size="*"/>)");
+  const Ref<Sketch> city = Scenes::Root()->FindDescendant("city")->Add<Sketch>();
+  const Ref<Sketch> below = The("below")->Add<Sketch>();
+  Engine::Step();
+  Engine::Draw();
+  for (const Ref<Sketch>& sketch : {city, below}) {
+    EXPECT_EQ(sketch->built, 1);
+    EXPECT_EQ(sketch->paper.readied, 1);
+  }
+  // Its quads are those that it then draws.
+  The("cover")->SetActive(false);
+  Engine::Step();
+  Engine::Draw();
+  EXPECT_EQ(below->built, 1);
+}
+
 TEST_F(Widgets, HitsFollowSortingClippingAndGroups) {
   Open(R"(<Canvas order="1"><Button id="sorted" size="100"/></Canvas>
           <Button id="plain" size="100"/>

@@ -290,6 +290,11 @@ void Sprite::Allocate() {
   DropPacked();
 }
 
+void Sprite::Prepare() {
+  if (!m_handle) Bind();
+  KeepAsDrawn();
+}
+
 void Sprite::SetSource(std::function<std::string()> reread) { m_reread = std::move(reread); }
 
 bool Sprite::IsAtlased() const { return std::max(Width(), Height()) <= kMaxAtlasedSide; }

@@ -37,6 +37,9 @@ class Texture : public Asset {
   void Upload(int x, int y, const Bitmap& bitmap);
   // Counts as drawn in this frame although something hid it, so that it stays on the card as long as if it had been.
   void KeepAsDrawn();
+  // The same, and also puts on the card what the first drawing would, so that the frame in which it comes out is spared
+  // that.
+  virtual void Prepare() { KeepAsDrawn(); }
 
  protected:
   // Gives the bound, new texture its storage.
@@ -68,6 +71,7 @@ class Sprite final : public Texture {
   ~Sprite() override;
 
   void SetSource(std::function<std::string()> reread) override;
+  void Prepare() override;
 
   // The nine-slice border in pixels: left, top, right, bottom.
   Vec4 Border() const { return m_border; }

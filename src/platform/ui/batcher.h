@@ -13,6 +13,9 @@ class Batcher {
   void Add(Graphic& graphic, const CanvasItem& item);
   // Whether the item draws an opaque quad over all of `target`, so that nothing drawn before it can be seen.
   static bool Hides(Graphic& graphic, const CanvasItem& item, const Rect& target);
+  // Does for a hidden item what Add would, short of drawing: its quads are made and their pictures put on the card, so
+  // that the frame in which it comes out finds them ready.
+  static void Prepare(Graphic& graphic, const CanvasItem& item);
   // Draws what was added; `matrix` takes the items' space to clip space.
   void Flush(const Mat4& matrix);
   bool IsEmpty() const { return m_used == 0; }

@@ -106,11 +106,15 @@ std::optional<size_t> LastHider(const std::vector<CanvasItem>& items) {
   return std::nullopt;
 }
 
-// Keeps the pictures of hidden items on the card as long as if they had been drawn.
-void KeepAsDrawn(std::span<const CanvasItem> hidden) {
+// Readies hidden items as if they were drawn, short of drawing them: what they show is laid out and on the card when
+// they come out, and stays there as long as if they had been drawn.
+void PrepareHidden(std::span<const CanvasItem> hidden) {
   for (const CanvasItem& item : hidden) {
-    const auto* image = dynamic_cast<const Image*>(item.node->InRole<Graphic>());
+    Graphic* graphic = item.node->InRole<Graphic>();
+    if (!graphic) continue;
+    const auto* image = dynamic_cast<const Image*>(graphic);
     if (image && image->GetSprite()) image->GetSprite()->KeepAsDrawn();
+    Guarded([&] { Batcher::Prepare(*graphic, item); });
   }
 }
 
@@ -199,9 +203,9 @@ bool CanvasesHideScreen(const Camera* camera) {
   return LastHider(CollectInto(items, camera)).has_value();
 }
 
-void KeepCanvasesAsDrawn(const Camera* camera) {
+void PrepareHiddenCanvases(const Camera* camera) {
   static std::vector<CanvasItem> items;
-  KeepAsDrawn(CollectInto(items, camera));
+  PrepareHidden(CollectInto(items, camera));
 }
 
 void DrawCanvases(const Camera* camera, Vec2 targetSize) {
@@ -212,7 +216,7 @@ void DrawCanvases(const Camera* camera, Vec2 targetSize) {
   const Vec2 toTarget = targetSize / Screen::Size();
   // What an opaque picture over the whole screen hides is left out, models included.
   const size_t first = LastHider(items).value_or(0);
-  KeepAsDrawn(std::span(items).first(first));
+  PrepareHidden(std::span(items).first(first));
   for (CanvasItem& item : std::span(items).subspan(first)) {
     if (item.clip && toTarget != Vec2(1)) item.clip = Rect{item.clip->min * toTarget, item.clip->max * toTarget};
     if (Graphic* graphic = item.node->InRole<Graphic>()) {

@@ -89,5 +89,6 @@ std::vector<CanvasItem> AllCanvasItems();
 void DrawCanvases(const Camera* camera, Vec2 targetSize);
 // Whether the canvases of a camera, or those without one, draw an opaque picture over the whole screen.
 bool CanvasesHideScreen(const Camera* camera);
-// For canvases that are left out because something in front hides them: see Texture::KeepAsDrawn.
-void KeepCanvasesAsDrawn(const Camera* camera);
+// For canvases that are left out because something in front hides them: readies them as if they had been drawn, so that
+// the frame in which they come out finds their pictures laid out and on the card.
+void PrepareHiddenCanvases(const Camera* camera);
