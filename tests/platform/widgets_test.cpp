@@ -80,24 +80,41 @@ TEST_F(Widgets, APressedButtonDrawsItsFaceDarker) {
   EXPECT_EQ(face().shade, atRest.shade);
 }
 
-// A picture with a texture of its own, which counts how often its quads are made and its texture is readied.
+// A picture with a texture of its own, which notes when its quads are made and its texture is readied. A blank one
+// makes none, so that nothing is drawn before a model (this process has no graphics card to draw with).
 class Sketch final : public Graphic {
  public:
   class Paper final : public Texture {
    public:
-    Paper() : Texture(1, 1) {}
-    void Prepare() override { ++readied; }
-    int readied = 0;
+    explicit Paper(std::vector<std::string>& log) : Texture(1, 1), m_log(log) {}
+    void Prepare() override { m_log.push_back("readied"); }
+
+   private:
+    std::vector<std::string>& m_log;
   };
 
+  explicit Sketch(std::vector<std::string>& log, bool blank = false) : paper(log), m_log(log), m_blank(blank) {}
   Paper paper;
-  int built = 0;
 
  protected:
   void BuildMesh(std::vector<UiQuad>& quads, const Rect& rect, float) override {
-    ++built;
-    quads.push_back(UiQuad::Of(rect, {&paper}));
+    m_log.push_back("built " + node()->Name());
+    if (!m_blank) quads.push_back(UiQuad::Of(rect, {&paper}));
   }
+
+ private:
+  std::vector<std::string>& m_log;
+  bool m_blank;
+};
+
+// A model among the widgets, which notes when it is drawn.
+class Figure final : public Renderer {
+ public:
+  explicit Figure(std::vector<std::string>& log) : m_log(log) {}
+  void Draw(const View&, const Mat4&) override { m_log.push_back("drawn figure"); }
+
+ private:
+  std::vector<std::string>& m_log;
 };
 
 // What an opaque picture over the whole screen hides is left undrawn, but made ready as if it were drawn, so that the
@@ -106,19 +123,31 @@ TEST_F(Widgets, WhatAnOpaquePictureHidesIsReadiedButNotDrawn) {
   Build(R"(<Node><Camera id="eye"/>
               <Canvas camera="eye" reference="1280 720"><Node id="city" size="100"/></Canvas></Node>)");
   Open(R"(<Node id="below" size="100"/><Image id="cover" solid="true" size="*"/>)");
-  const Ref<Sketch> city = Scenes::Root()->FindDescendant("city")->Add<Sketch>();
-  const Ref<Sketch> below = The("below")->Add<Sketch>();
+  std::vector<std::string> log;
+  Scenes::Root()->FindDescendant("city")->Add<Sketch>(std::ref(log));
+  The("below")->Add<Sketch>(std::ref(log));
   Engine::Step();
   Engine::Draw();
-  for (const Ref<Sketch>& sketch : {city, below}) {
-    EXPECT_EQ(sketch->built, 1);
-    EXPECT_EQ(sketch->paper.readied, 1);
-  }
+  EXPECT_THAT(log, ElementsAre("built city", "readied", "built below", "readied"));
   // Its quads are those that it then draws.
   The("cover")->SetActive(false);
   Engine::Step();
+  log.clear();
   Engine::Draw();
-  EXPECT_EQ(below->built, 1);
+  EXPECT_THAT(log, ElementsAre("readied", "readied"));
+}
+
+// Models among the widgets break their batches, and a picture that went into the atlas between two draws from it would
+// have the rasteriser finish the first before the upload: so all are readied before anything is drawn.
+TEST_F(Widgets, AllPicturesAreReadiedBeforeTheFirstDraw) {
+  Open(R"(<Node id="first" size="100"/><Node id="model" size="100"/><Node id="last" size="100"/>)");
+  std::vector<std::string> log;
+  The("first")->Add<Sketch>(std::ref(log), true);
+  The("model")->Add<Figure>(std::ref(log));
+  The("last")->Add<Sketch>(std::ref(log));
+  Engine::Step();
+  Engine::Draw();
+  EXPECT_THAT(log, ElementsAre("built first", "built last", "readied", "drawn figure"));
 }
 
 TEST_F(Widgets, HitsFollowSortingClippingAndGroups) {

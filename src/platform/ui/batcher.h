@@ -13,8 +13,8 @@ class Batcher {
   void Add(Graphic& graphic, const CanvasItem& item);
   // Whether the item draws an opaque quad over all of `target`, so that nothing drawn before it can be seen.
   static bool Hides(Graphic& graphic, const CanvasItem& item, const Rect& target);
-  // Does for a hidden item what Add would, short of drawing: its quads are made and their pictures put on the card, so
-  // that the frame in which it comes out finds them ready.
+  // Does what Add would, short of drawing: the item's quads are made and their pictures put on the card, for an item
+  // that is hidden, or before anything that the rasteriser would have to finish first is drawn.
   static void Prepare(Graphic& graphic, const CanvasItem& item);
   // Draws what was added; `matrix` takes the items' space to clip space.
   void Flush(const Mat4& matrix);

@@ -106,10 +106,12 @@ std::optional<size_t> LastHider(const std::vector<CanvasItem>& items) {
   return std::nullopt;
 }
 
-// Readies hidden items as if they were drawn, short of drawing them: what they show is laid out and on the card when
-// they come out, and stays there as long as if they had been drawn.
-void PrepareHidden(std::span<const CanvasItem> hidden) {
-  for (const CanvasItem& item : hidden) {
+// Readies items as if they were drawn, short of drawing them: what they show is laid out and on the card, and stays
+// there as long as if they had been drawn. Hidden ones then come out ready. For those that are drawn, this comes before
+// the first draw: a picture that first goes into the atlas between two draws has the rasteriser finish all that is
+// queued.
+void Prepare(std::span<const CanvasItem> items) {
+  for (const CanvasItem& item : items) {
     Graphic* graphic = item.node->InRole<Graphic>();
     if (!graphic) continue;
     const auto* image = dynamic_cast<const Image*>(graphic);
@@ -205,7 +207,7 @@ bool CanvasesHideScreen(const Camera* camera) {
 
 void PrepareHiddenCanvases(const Camera* camera) {
   static std::vector<CanvasItem> items;
-  PrepareHidden(CollectInto(items, camera));
+  Prepare(CollectInto(items, camera));
 }
 
 void DrawCanvases(const Camera* camera, Vec2 targetSize) {
@@ -216,7 +218,7 @@ void DrawCanvases(const Camera* camera, Vec2 targetSize) {
   const Vec2 toTarget = targetSize / Screen::Size();
   // What an opaque picture over the whole screen hides is left out, models included.
   const size_t first = LastHider(items).value_or(0);
-  PrepareHidden(std::span(items).first(first));
+  Prepare(items);
   for (CanvasItem& item : std::span(items).subspan(first)) {
     if (item.clip && toTarget != Vec2(1)) item.clip = Rect{item.clip->min * toTarget, item.clip->max * toTarget};
     if (Graphic* graphic = item.node->InRole<Graphic>()) {
