@@ -45,6 +45,8 @@ class UIBaseForm : public Component {
   bool IsShown() const { return m_inShowIndex != kNotShown; }
   // Whether it is still growing to its size.
   bool IsOpening() const { return _tween.IsPlaying(); }
+  // Whether it grows to its size when it opens with an animation.
+  bool GrowsIn() const { return static_cast<bool>(_tween); }
   bool IsPopUp() const { return UIType.UIFormType == UIFormType::PopUp; }
   // The arguments of the last show.
   const Args& Params() const { return _params; }

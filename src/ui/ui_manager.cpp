@@ -87,7 +87,8 @@ void UIManager::PlaceMask(const Ref<UIBaseForm>& form) {
   const Ref<UIMaskManager> mask = UIMaskManager::GetInstance();
   if (!mask) return;
   if (form && form->IsPopUp()) {
-    mask->SetMaskWindow(*form, form->UIType.UIFormLucencyType);
+    const bool growing = form->IsOpening() || (!form->IsShown() && m_showAnimation && form->GrowsIn());
+    mask->SetMaskWindow(*form, form->UIType.UIFormLucencyType, growing);
   } else {
     mask->CancelMaskWindow();
   }

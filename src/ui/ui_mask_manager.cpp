@@ -19,6 +19,7 @@ void UIMaskManager::OnCreate() {
 // measures what the one above it did in the frame before.
 void UIMaskManager::LateUpdate() {
   constexpr int kFramesToRefit = 3;
+  if (m_freezeLeft && !PopUpsHideScreen(nullptr)) Freeze();
   if (std::exchange(m_screen, Screen::Size()) != Screen::Size()) m_refitFramesLeft = kFramesToRefit;
   if (m_refitFramesLeft == 0) return;
   --m_refitFramesLeft;
@@ -29,7 +30,7 @@ void UIMaskManager::OnClick() {
   if (_current && _current->UIType.UIFormShowMode == UIFormShowMode::Auto) _current->CloseUIForm();
 }
 
-void UIMaskManager::SetMaskWindow(UIBaseForm& popUp, UIFormLucenyType kind) {
+void UIMaskManager::SetMaskWindow(UIBaseForm& popUp, UIFormLucenyType kind, bool growing) {
   const bool frozen = UIManager::isUIActive(UIFormConst::MainUIPanel) || !GameManager::enableHD();
   const bool wantsPanel = kind != UIFormLucenyType::Pentrate;
   if (wantsPanel != _goMaskPanel->node()->IsActive()) {
@@ -40,7 +41,10 @@ void UIMaskManager::SetMaskWindow(UIBaseForm& popUp, UIFormLucenyType kind) {
     _maskBG->SetColor(Tint(kind, frozen));
   }
   if (kind == UIFormLucenyType::ImPenetrable) m_veil->SetActive(true);
-  if (frozen && !_maskBG_tex) Freeze();
+  if (frozen && !_maskBG_tex) {
+    m_freezeLeft = PopUpsHideScreen(growing ? nullptr : &popUp);
+    if (!m_freezeLeft) Freeze();
+  }
   _maskBG->SetActive(true);
 
   _goMaskPanel->node()->MoveToFront();
@@ -50,6 +54,7 @@ void UIMaskManager::SetMaskWindow(UIBaseForm& popUp, UIFormLucenyType kind) {
 }
 
 void UIMaskManager::CancelMaskWindow() {
+  m_freezeLeft = false;
   _goMaskPanel->SetActive(false);
   _maskBG->SetActive(false);
   if (!_maskBG_tex) return;
@@ -65,7 +70,24 @@ Color UIMaskManager::Tint(UIFormLucenyType kind, bool frozen) const {
   return frozen ? newColor1 : _newColor1;
 }
 
+bool UIMaskManager::PopUpsHideScreen(UIBaseForm* opening) const {
+  // The opening pop-up is measured as it will be drawn: laid out, and with its group showing it.
+  const Ref<CanvasGroup> group = opening ? opening->node()->Get<CanvasGroup>() : nullptr;
+  const float alpha = group ? std::exchange(group->alpha, 1.f) : 0;
+  UpdateLayout(*node());
+  const Node* hider = ScreenHider(nullptr);
+  if (group) group->alpha = alpha;
+  if (!hider) return false;
+  const std::vector<Ref<UIBaseForm>> shown = UIManager::ShownForms();
+  const auto hides = [hider](const UIBaseForm* form) {
+    return form && form->IsPopUp() && hider->IsWithin(*form->node());
+  };
+  return hides(opening) || std::any_of(shown.begin(), shown.end(),
+                                       [&](const Ref<UIBaseForm>& form) { return form && hides(form.Get()); });
+}
+
 void UIMaskManager::Freeze() {
+  m_freezeLeft = false;
   _old_effect = SetPostEffect && SetPostEffect(false);
   _normal3d->SetEnabled(false);
   _normal->SetEnabled(false);

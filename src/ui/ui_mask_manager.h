@@ -18,8 +18,9 @@ class UIMaskManager final : public Component {
   // Logs an error when there is none.
   static Ref<UIMaskManager> GetInstance();
 
-  // Over another pop-up it keeps the tint and the picture that it has.
-  void SetMaskWindow(UIBaseForm& popUp, UIFormLucenyType kind);
+  // Over another pop-up it keeps the tint and the picture that it has. A pop-up that is `growing` to its size leaves
+  // room around it, where the picture shows, however much it covers at its full size.
+  void SetMaskWindow(UIBaseForm& popUp, UIFormLucenyType kind, bool growing);
   void CancelMaskWindow();
 
  private:
@@ -28,6 +29,9 @@ class UIMaskManager final : public Component {
   void OnClick();
   Color Tint(UIFormLucenyType kind, bool frozen) const;
   void Freeze();
+  // Whether a pop-up that is shown, or `opening` as it will be shown, draws an opaque picture over the whole screen, so
+  // that nothing behind it could be seen.
+  bool PopUpsHideScreen(UIBaseForm* opening) const;
   void TakeSnapshot();
 
   static inline Ref<UIMaskManager> _instance;
@@ -52,4 +56,7 @@ class UIMaskManager final : public Component {
   bool _old_effect = false;
   Vec2 m_screen = Screen::Size();
   int m_refitFramesLeft = 0;
+  // Left unfrozen while pop-ups hide the whole screen, since no picture would be seen: the views then go on, and the
+  // frame leaves them undrawn. They are frozen should the pop-ups no longer hide them.
+  bool m_freezeLeft = false;
 };

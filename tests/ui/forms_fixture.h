@@ -25,8 +25,8 @@ class ProbeForm final : public UIBaseForm {
 };
 
 // A form's number is its letter. M is the main form; other capitals are full-screen forms and small letters pop-ups.
-// F asks for the fixed layer, k keeps it and u closes on a click beside it. '!' has no row, '?' no template, and '#' no
-// form component. T and U both have the tutorial's step 1.
+// F asks for the fixed layer, k keeps it and u closes on a click beside it; o covers the screen, and opens without
+// growing. '!' has no row, '?' no template, and '#' no form component. T and U both have the tutorial's step 1.
 class Forms : public BundleFolder {
  protected:
   void SetUp() override {
@@ -37,6 +37,8 @@ class Forms : public BundleFolder {
         {"F", R"(<Node component="ProbeForm" fixed="Show"/>)"},
         {"k", R"(<Node component="ProbeForm" formType="PopUp" fixed="Keep"/>)"},
         {"u", R"(<Node component="ProbeForm" formType="PopUp" showMode="Auto"/>)"},
+        {"o",
+         R"(<Node component="ProbeForm" formType="PopUp" animation="false"><Image id="cover" solid="true" size="*"/></Node>)"},
         {"#", "<Node/>"},
         {"T", R"(<Node component="ProbeForm TutorialManager" m_step="1" m_lang="1" m_flip="true">
                    <Node id="m_button" size="100 60" pivot="top-left" pos="200 300"/>

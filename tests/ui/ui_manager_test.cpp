@@ -49,6 +49,26 @@ TEST_F(Forms, StackMaskAndJumps) {
   }
 }
 
+// The mask freezes the views below a pop-up in a picture, unless pop-ups hide the whole screen, where no picture would
+// be seen: the views then go on, left undrawn, until nothing hides them.
+TEST_F(Forms, APopUpOverTheWholeScreenNeedsNoFrozenPicture) {
+  GameManager::SetEnableHD(false);
+  const auto live = [this] { return m_layers->FindDescendant("_normal")->Get<Camera>()->IsEnabled(); };
+  const std::pair<const char*, bool> cases[] = {
+      {"+a", false}, {"+o", true}, {"+o +a", true}, {"+o +a -a", true}, {"+a +o", false}, {"+o -o", true},
+  };
+  for (const auto& [script, seen] : cases) {
+    Restart();
+    Play(script);
+    EXPECT_EQ(live(), seen) << script;
+  }
+  Restart();
+  Play("+o");
+  UIManager::LoadedForm(Id('o'))->node()->FindDescendant("cover")->SetActive(false);
+  Pass(0.1f);
+  EXPECT_FALSE(live());
+}
+
 TEST_F(Forms, HooksRunOnChangesOnly) {
   Play("+A +A +a");
   EXPECT_EQ(Calls(), "M.hide A.init a.init");

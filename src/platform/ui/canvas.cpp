@@ -205,6 +205,12 @@ bool CanvasesHideScreen(const Camera* camera) {
   return LastHider(CollectInto(items, camera)).has_value();
 }
 
+const Node* ScreenHider(const Camera* camera) {
+  static std::vector<CanvasItem> items;
+  const std::optional<size_t> hider = LastHider(CollectInto(items, camera));
+  return hider ? items[*hider].node : nullptr;
+}
+
 void PrepareHiddenCanvases(const Camera* camera) {
   static std::vector<CanvasItem> items;
   Prepare(CollectInto(items, camera));

@@ -89,6 +89,8 @@ std::vector<CanvasItem> AllCanvasItems();
 void DrawCanvases(const Camera* camera, Vec2 targetSize);
 // Whether the canvases of a camera, or those without one, draw an opaque picture over the whole screen.
 bool CanvasesHideScreen(const Camera* camera);
+// The node of the last such picture, which hides everything that those canvases draw before it, or null.
+const Node* ScreenHider(const Camera* camera);
 // For canvases that are left out because something in front hides them: readies them as if they had been drawn, so that
 // the frame in which they come out finds their pictures laid out and on the card.
 void PrepareHiddenCanvases(const Camera* camera);
