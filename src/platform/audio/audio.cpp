@@ -42,7 +42,7 @@ const AssetType kClips(".wav", AudioClip::Decode);
 
 COMPONENT(AudioSource);
 
-std::shared_ptr<AudioClip> AudioClip::Decode(const std::string& wav, const std::string&) {
+std::shared_ptr<AudioClip> AudioClip::Decode(std::string wav, const std::string&) {
   const std::string_view format = Chunk(wav, "fmt ");
   const bool plainMono = ReadAt<uint16_t>(format, 0) == 1 && ReadAt<uint16_t>(format, 2) == 1;
   auto clip = std::make_shared<AudioClip>();
@@ -50,7 +50,11 @@ std::shared_ptr<AudioClip> AudioClip::Decode(const std::string& wav, const std::
   if (!plainMono || ReadAt<uint16_t>(format, 14) != 16 || clip->m_rate <= 0) {
     throw std::runtime_error("a sound must be 16-bit mono");
   }
-  clip->m_samples = Chunk(wav, "data");
+  // The samples stay where they were read, since a copy of a track's megabytes would hold up the start.
+  const std::string_view samples = Chunk(wav, "data");
+  const size_t offset = samples.data() - wav.data();
+  clip->m_file = std::move(wav);
+  clip->m_samples = std::string_view(clip->m_file).substr(offset, samples.size());
   clip->m_length = static_cast<float>(clip->m_samples.size() / sizeof(int16_t)) / static_cast<float>(clip->m_rate);
   return clip;
 }
@@ -63,7 +67,8 @@ unsigned AudioClip::Buffer() {
   if (!m_buffer) {
     alGenBuffers(1, &m_buffer);
     alBufferData(m_buffer, AL_FORMAT_MONO16, m_samples.data(), static_cast<int>(m_samples.size() & ~size_t{1}), m_rate);
-    m_samples = std::string();
+    m_samples = {};
+    m_file = std::string();
   }
   return m_buffer;
 }

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/assets/asset.h"
 #include "platform/scene/node.h"
@@ -10,7 +11,7 @@
 // A 16-bit mono WAV file.
 class AudioClip final : public Asset {
  public:
-  static std::shared_ptr<AudioClip> Decode(const std::string& wav, const std::string& path);
+  static std::shared_ptr<AudioClip> Decode(std::string wav, const std::string& path);
   ~AudioClip() override;
 
   float Length() const { return m_length; }
@@ -19,7 +20,9 @@ class AudioClip final : public Asset {
   friend class AudioSource;
   unsigned Buffer();
 
-  std::string m_samples;
+  // The file as read, until the device has its samples.
+  std::string m_file;
+  std::string_view m_samples;
   int m_rate = 0;
   float m_length = 0;
   unsigned m_buffer = 0;
