@@ -68,6 +68,10 @@ void Batcher::Add(Graphic& graphic, const CanvasItem& item) {
   }
 }
 
+void Batcher::Prepare(Graphic& graphic, const CanvasItem& item) {
+  if (item.alpha * graphic.GetColor().a > 0) MeshOf(graphic, item);
+}
+
 bool Batcher::Hides(Graphic& graphic, const CanvasItem& item, const Rect& target) {
   const bool unclipped = !item.clip || item.clip->Intersection(target) == target;
   if (item.alpha * graphic.GetColor().a < 1 || graphic.additive || !IsPlain(graphic) || !unclipped) return false;

@@ -11,6 +11,8 @@
 class Batcher {
  public:
   void Add(Graphic& graphic, const CanvasItem& item);
+  // Builds the quads that Add would, so that the pictures and letters that they need are in the atlas before a draw.
+  static void Prepare(Graphic& graphic, const CanvasItem& item);
   // Whether the item draws an opaque quad over all of `target`, so that nothing drawn before it can be seen.
   static bool Hides(Graphic& graphic, const CanvasItem& item, const Rect& target);
   // Draws what was added; `matrix` takes the items' space to clip space.
