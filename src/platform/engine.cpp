@@ -53,6 +53,17 @@ size_t FirstSeenCamera(const std::vector<Camera*>& cameras) {
   return 0;
 }
 
+// Before anything is drawn, since adding to an atlas page that a queued draw reads waits for the rasteriser: the places
+// of what the cameras that are seen and the canvases without a camera will draw.
+void PlaceInAtlas(const std::vector<Camera*>& cameras, size_t firstSeen) {
+  for (size_t i = 0; i < cameras.size(); ++i) {
+    if (cameras[i]->IsLive() && !(i < firstSeen && DrawsWholeWindow(*cameras[i]))) {
+      Guarded([camera = cameras[i]] { camera->PlaceInAtlas(); });
+    }
+  }
+  Guarded([] { PrepareCanvases(nullptr); });
+}
+
 void ClearUnlessCovered(std::span<Camera* const> cameras) {
   const auto covers = [](const Camera* camera) {
     return camera->IsLive() && DrawsWholeWindow(*camera) && camera->clear == Camera::Clear::Color;
@@ -137,6 +148,7 @@ void Engine::Draw() {
   cameras = Camera::All();
   size_t firstSeen = 0;
   Guarded([&] { firstSeen = FirstSeenCamera(cameras); });
+  PlaceInAtlas(cameras, firstSeen);
   ClearUnlessCovered(std::span(cameras).subspan(firstSeen));
   for (size_t i = 0; i < cameras.size(); ++i) {
     Camera* camera = cameras[i];

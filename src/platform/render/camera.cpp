@@ -42,6 +42,19 @@ void CollectRenderers(const Node& node, const Mat4& above, const Rect& parentRec
   for (const auto& child : node.children()) CollectRenderers(*child, world, rect, mask, drawn);
 }
 
+// Those of a camera, in the order in which it draws them.
+void CollectInDrawingOrder(uint32_t layerMask, const View& view, std::vector<Drawn>& drawn) {
+  drawn.clear();
+  CollectRenderers(*Scenes::Root(), Mat4(1), {}, layerMask, drawn);
+  for (Drawn& item : drawn) {
+    const float distance = (view.view * item.world[3]).z;
+    item.distance = std::isnan(distance) ? 0 : item.queue >= RenderQueue::kTransparent ? -distance : distance;
+  }
+  std::sort(drawn.begin(), drawn.end(), [](const Drawn& a, const Drawn& b) {
+    return std::tie(a.queue, a.distance, a.place) < std::tie(b.queue, b.distance, b.place);
+  });
+}
+
 void SetViewport(const Rect& rect) {
   const glm::ivec2 corner(glm::round(rect.min)), size(glm::round(rect.Size()));
   glViewport(corner.x, corner.y, size.x, size.y);
@@ -167,6 +180,17 @@ bool Camera::MakePicturesBetween() const {
   return true;
 }
 
+void Camera::PlaceInAtlas() const {
+  // Through a replacement only meshes are drawn, and they take no places.
+  if (layerMask != 0 && !replacement) {
+    static std::vector<Drawn> drawn;
+    const View view = CurrentView();
+    CollectInDrawingOrder(layerMask, view, drawn);
+    for (const Drawn& item : drawn) Guarded([&] { item.renderer->PlaceInAtlas(view, item.world); });
+  }
+  PrepareCanvases(this);
+}
+
 void Camera::DrawRenderers() const {
   if (layerMask == 0) return;
   // One list for each depth, since a renderer, or the frame's pictures, may have another camera render meanwhile; kept,
@@ -178,16 +202,8 @@ void Camera::DrawRenderers() const {
   const struct Leave {
     ~Leave() { --depth; }
   } leave;
-  drawn.clear();
-  CollectRenderers(*Scenes::Root(), Mat4(1), {}, layerMask, drawn);
   const View view = CurrentView();
-  for (Drawn& item : drawn) {
-    const float distance = (view.view * item.world[3]).z;
-    item.distance = std::isnan(distance) ? 0 : item.queue >= RenderQueue::kTransparent ? -distance : distance;
-  }
-  std::sort(drawn.begin(), drawn.end(), [](const Drawn& a, const Drawn& b) {
-    return std::tie(a.queue, a.distance, a.place) < std::tie(b.queue, b.distance, b.place);
-  });
+  CollectInDrawingOrder(layerMask, view, drawn);
   // A picture is drawn into a texture of its own, which the rasteriser must finish before the first draw that shows it.
   // Drawn in between, the background is finished by then, rather than also being waited for there; and what the rest
   // can do without drawing is done meanwhile.

@@ -51,6 +51,10 @@ class Camera final : public Component {
 
   // Draws now, even when disabled.
   void Render();
+  // Takes the places in the atlas that Render will take, in its order, and draws nothing. Adding to an atlas page that
+  // a queued draw reads waits until the rasteriser has finished that draw, so the engine has this done for every camera
+  // before the frame draws anything.
+  void PlaceInAtlas() const;
 
   Rect PixelRect() const;
   View CurrentView() const;

@@ -169,12 +169,20 @@ Vec4 ParticleSystem::ColorAt(float fraction) const {
   return Vec4(Vec3(color), 1 - glow) * color.a * Sample(fade, fraction);
 }
 
+TextureRegion ParticleSystem::RegionFor(const Mat4& toView, const View& view) const {
+  const float pixelsPerUnit = glm::length(Vec3(toView[1])) * view.projection[1].y * Screen::Size().y / 2;
+  return sprite->Region(pixelsPerUnit * width.y * m_factor / sprite->Size().x);
+}
+
+void ParticleSystem::PlaceInAtlas(const View& view, const Mat4& world) {
+  if (!m_particles.empty()) RegionFor(view.view * Scaled(world), view);
+}
+
 void ParticleSystem::Draw(const View& view, const Mat4& world) {
   if (m_particles.empty()) return;
   const Mat4 toView = view.view * Scaled(world);
   const float unit = glm::length(Vec3(toView[1]));
-  const float pixelsPerUnit = unit * view.projection[1].y * Screen::Size().y / 2;
-  const TextureRegion region = sprite->Region(pixelsPerUnit * width.y * m_factor / sprite->Size().x);
+  const TextureRegion region = RegionFor(toView, view);
   const Vec2 shape(1, stretch * sprite->Size().y / sprite->Size().x);
   const glm::mat2 facing =
       m_heading == Heading::Forward ? Along(toView[2]) : glm::mat2(toView[2].x < 0 ? -1 : 1, 0, 0, squash);

@@ -29,6 +29,7 @@ class ParticleSystem final : public Renderer {
 
   int Queue() const override { return queue; }
   void Draw(const View& view, const Mat4& world) override;
+  void PlaceInAtlas(const View& view, const Mat4& world) override;
   // For cameras: systems that they draw one after the other share a call, which this makes.
   static void Flush();
   void Read(Attributes& attributes) override;
@@ -52,6 +53,8 @@ class ParticleSystem final : public Renderer {
   void Emit(int count);
   Mat4 Scaled(const Mat4& world) const;
   Vec4 ColorAt(float fraction) const;
+  // Where the sprite lies, at the size at which it is drawn.
+  TextureRegion RegionFor(const Mat4& toView, const View& view) const;
 
   PROPERTY(std::shared_ptr<Sprite>, sprite);
   // After `delay`, `burst` appear at once and then `rate` a second, for `duration` seconds (0 is for ever).

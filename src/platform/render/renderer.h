@@ -28,6 +28,9 @@ class Renderer : public Component {
   // draws nothing, which the frame then does while the rasteriser finishes the frame's pictures.
   virtual void Prepare(const View& /*view*/, const Mat4& /*world*/) {}
   virtual void Draw(const View& view, const Mat4& world) = 0;
+  // Inside a canvas, called with what Draw will get before the canvas draws anything: takes the places in the atlas
+  // that Draw will use, so that they are taken in the order in which the widgets and models are drawn.
+  virtual void PlaceInAtlas(const View& /*view*/, const Mat4& /*world*/) {}
   // Its solid shape through another material, as for a shadow.
   virtual void DrawWith(const Material&, const View&, const Mat4& /*world*/) {}
   // How far along the ray (in world space) it is hit. Pointer events then go to the nearest PointerTarget above it.

@@ -319,8 +319,14 @@ TextureRegion Sprite::Region(float scale) {
       shared.overflowed = true;
       return {this};
     }
-    Unpack(Height(), [&](int, Bitmap bitmap) {
-      for (int i = 0; i < halvings; ++i) bitmap = bitmap.Halved();
+    // The whole picture is one strip, which is added as it is unless it is halved.
+    Unpack(Height(), [&](int, const Bitmap& whole) {
+      if (halvings == 0) {
+        region = shared.atlas.Add(whole);
+        return;
+      }
+      Bitmap bitmap = whole.Halved();
+      for (int i = 1; i < halvings; ++i) bitmap = bitmap.Halved();
       region = shared.atlas.Add(bitmap);
     });
   }

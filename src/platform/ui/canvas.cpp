@@ -147,9 +147,30 @@ class ModelGroup {
     m_members.clear();
   }
 
+  // Takes the atlas places that Flush would, in its order, and draws nothing.
+  void Place(const Mat4& projection) {
+    for (const auto& [renderer, item] : m_members) {
+      Guarded([&] { renderer->PlaceInAtlas({.projection = projection, .alpha = item->alpha}, item->world); });
+    }
+    m_members.clear();
+  }
+
  private:
   std::vector<std::pair<Renderer*, const CanvasItem*>> m_members;
 };
+
+// Calls visit for each renderer that the item draws among the widgets.
+template <class Visit>
+void ForEachModel(const CanvasItem& item, Visit visit) {
+  for (const auto& component : item.node->components()) {
+    // The widgets of a world canvas are among the items already.
+    if (component->role() != Renderer::kRole || !component->IsLive() || dynamic_cast<WorldCanvas*>(component.get()))
+      continue;
+    visit(static_cast<Renderer&>(*component));
+  }
+}
+
+Mat4 Projection() { return glm::orthoLH_NO(0.f, Screen::Size().x, 0.f, Screen::Size().y, -kDepthRange, kDepthRange); }
 
 }  // namespace
 
@@ -191,6 +212,15 @@ void WorldCanvas::Draw(const View& view, const Mat4& world) {
   g_batcher.Flush(view.projection * view.view * world);
 }
 
+void WorldCanvas::PlaceInAtlas(const View& view, const Mat4&) {
+  static std::vector<CanvasItem> items;
+  items.clear();
+  CollectChildren(*node(), {.rect = node()->LocalRect(), .alpha = view.alpha}, true, items);
+  for (const CanvasItem& item : items) {
+    if (Graphic* graphic = item.node->InRole<Graphic>()) Batcher::Prepare(*graphic, item);
+  }
+}
+
 void CollectCanvasItems(const Camera* camera, std::vector<CanvasItem>& items) { CollectRoots(camera, false, items); }
 
 std::vector<CanvasItem> AllCanvasItems() {
@@ -216,28 +246,41 @@ void PrepareHiddenCanvases(const Camera* camera) {
   Prepare(CollectInto(items, camera));
 }
 
+void PrepareCanvases(const Camera* camera) {
+  static std::vector<CanvasItem> items;
+  static ModelGroup models;
+  CollectInto(items, camera);
+  const Mat4 projection = Projection();
+  for (const CanvasItem& item : std::span(items).subspan(LastHider(items).value_or(0))) {
+    if (Graphic* graphic = item.node->InRole<Graphic>()) {
+      models.Place(projection);
+      Guarded([&] { Batcher::Prepare(*graphic, item); });
+    }
+    ForEachModel(item, [&](Renderer& renderer) { models.Add(renderer, item); });
+  }
+  models.Place(projection);
+}
+
 void DrawCanvases(const Camera* camera, Vec2 targetSize) {
   static std::vector<CanvasItem> items;
   static ModelGroup models;
   CollectInto(items, camera);
-  const Mat4 projection = glm::orthoLH_NO(0.f, Screen::Size().x, 0.f, Screen::Size().y, -kDepthRange, kDepthRange);
+  const Mat4 projection = Projection();
   const Vec2 toTarget = targetSize / Screen::Size();
   // What an opaque picture over the whole screen hides is left out, models included.
   const size_t first = LastHider(items).value_or(0);
-  Prepare(items);
+  // What is drawn took its places before the frame drew anything.
+  Prepare(std::span(items).first(first));
   for (CanvasItem& item : std::span(items).subspan(first)) {
     if (item.clip && toTarget != Vec2(1)) item.clip = Rect{item.clip->min * toTarget, item.clip->max * toTarget};
     if (Graphic* graphic = item.node->InRole<Graphic>()) {
       models.Flush(projection);
       Guarded([&] { g_batcher.Add(*graphic, item); });
     }
-    for (const auto& component : item.node->components()) {
-      // The widgets of a world canvas are among the items already.
-      if (component->role() != Renderer::kRole || !component->IsLive() || dynamic_cast<WorldCanvas*>(component.get()))
-        continue;
+    ForEachModel(item, [&](Renderer& renderer) {
       g_batcher.Flush(projection);
-      models.Add(static_cast<Renderer&>(*component), item);
-    }
+      models.Add(renderer, item);
+    });
   }
   models.Flush(projection);
   g_batcher.Flush(projection);

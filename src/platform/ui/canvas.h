@@ -38,6 +38,7 @@ class WorldCanvas final : public Renderer {
 
   int Queue() const override { return queue; }
   void Draw(const View& view, const Mat4& world) override;
+  void PlaceInAtlas(const View& view, const Mat4& world) override;
 };
 
 // Fades its branch, and can take it out of the pointer's reach.
@@ -85,6 +86,9 @@ struct CanvasItem {
 void CollectCanvasItems(const Camera* camera, std::vector<CanvasItem>& items);
 // Those of all cameras, frozen ones too, and then of none: everything that is on the screen, back to front.
 std::vector<CanvasItem> AllCanvasItems();
+// Builds the quads of what DrawCanvases will draw. Adding to an atlas page that a queued draw reads waits until the
+// rasteriser has finished that draw, so a frame's new pictures and letters are best added before it draws anything.
+void PrepareCanvases(const Camera* camera);
 // Leaves out what an opaque picture over the whole screen hides, models included.
 void DrawCanvases(const Camera* camera, Vec2 targetSize);
 // Whether the canvases of a camera, or those without one, draw an opaque picture over the whole screen.

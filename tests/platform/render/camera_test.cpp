@@ -1,5 +1,7 @@
 #include "platform/render/camera.h"
 
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
 #include "support/scene_test.h"
 
 namespace {
@@ -20,6 +22,34 @@ class Marker final : public Renderer {
   std::vector<std::string>& m_drawn;
   std::string m_name;
   int m_queue;
+};
+
+// Notes when it takes its places in the atlas, and when it is drawn.
+class PlacingMarker final : public Renderer {
+ public:
+  PlacingMarker(std::vector<std::string>& drawn, std::string name, int queue)
+      : m_drawn(drawn), m_name(std::move(name)), m_queue(queue) {}
+
+  int Queue() const override { return m_queue; }
+  void PlaceInAtlas(const View&, const Mat4&) override { m_drawn.push_back("placed " + m_name); }
+  void Draw(const View&, const Mat4&) override { m_drawn.push_back(m_name); }
+
+ private:
+  std::vector<std::string>& m_drawn;
+  std::string m_name;
+  int m_queue;
+};
+
+// Notes when its quads are built, which is when the pictures and letters that they show take their atlas places.
+class MeshMarker final : public Graphic {
+ public:
+  MeshMarker(std::vector<std::string>& drawn, std::string name) : m_drawn(drawn), m_name(std::move(name)) {}
+
+ private:
+  void BuildMesh(std::vector<UiQuad>&, const Rect&, float) override { m_drawn.push_back("mesh " + m_name); }
+
+  std::vector<std::string>& m_drawn;
+  std::string m_name;
 };
 
 class CameraTest : public SceneTest {
@@ -59,6 +89,28 @@ TEST_F(CameraTest, MakesThemAfterAllCamerasWhenNoneDrawsIntoTheWindow) {
   Engine::Draw();
   Engine::Draw();
   EXPECT_THAT(drawn, ElementsAre("figure", "pictures", "figure", "pictures"));
+}
+
+// Adding to an atlas page that a queued draw reads waits for the rasteriser, so all places are taken before the frame
+// draws anything, and in the order in which it draws: each camera's renderers, then its canvases, whose models take
+// theirs between the widgets, by queue.
+TEST_F(CameraTest, AFrameTakesItsAtlasPlacesInDrawingOrderBeforeItDrawsAnything) {
+  Node::Create("Eye", Scenes::Root())->Add<Camera>();
+  Node::Create("smoke", Scenes::Root())->Add<PlacingMarker>(std::ref(drawn), "smoke", RenderQueue::kTransparent);
+  const Ref<Node> canvas = Node::Create("Canvas", Scenes::Root());
+  canvas->Add<Canvas>();
+  const auto mark = [&](const std::string& name, int queue) {
+    Node::Create(name, canvas)->Add<PlacingMarker>(std::ref(drawn), name, queue);
+  };
+  Node::Create("first", canvas)->Add<MeshMarker>(std::ref(drawn), "first");
+  mark("glow", RenderQueue::kTransparent);
+  mark("figure", RenderQueue::kOpaque);
+  Node::Create("second", canvas)->Add<MeshMarker>(std::ref(drawn), "second");
+  mark("spark", RenderQueue::kTransparent);
+  Engine::Step();
+  Engine::Draw();
+  EXPECT_THAT(drawn, ElementsAre("placed smoke", "mesh first", "placed figure", "placed glow", "mesh second",
+                                 "placed spark", "pictures", "smoke", "figure", "glow", "spark"));
 }
 
 }  // namespace
