@@ -8,36 +8,27 @@ namespace {
 
 using testing::ElementsAre;
 
-// Notes when it is drawn.
+// Notes when it is drawn, and when it is prepared or when it takes its places in the atlas.
 class Marker final : public Renderer {
  public:
-  Marker(std::vector<std::string>& drawn, std::string name, int queue)
-      : m_drawn(drawn), m_name(std::move(name)), m_queue(queue) {}
+  enum class Notes { Preparing, Placing };
+  Marker(std::vector<std::string>& drawn, std::string name, int queue, Notes notes = Notes::Preparing)
+      : m_drawn(drawn), m_name(std::move(name)), m_queue(queue), m_notes(notes) {}
 
   int Queue() const override { return m_queue; }
-  void Prepare(const View&, const Mat4&) override { m_drawn.push_back("prepared " + m_name); }
+  void Prepare(const View&, const Mat4&) override { Note(Notes::Preparing, "prepared "); }
+  void PlaceInAtlas(const View&, const Mat4&) override { Note(Notes::Placing, "placed "); }
   void Draw(const View&, const Mat4&) override { m_drawn.push_back(m_name); }
 
  private:
+  void Note(Notes what, const std::string& word) {
+    if (m_notes == what) m_drawn.push_back(word + m_name);
+  }
+
   std::vector<std::string>& m_drawn;
   std::string m_name;
   int m_queue;
-};
-
-// Notes when it takes its places in the atlas, and when it is drawn.
-class PlacingMarker final : public Renderer {
- public:
-  PlacingMarker(std::vector<std::string>& drawn, std::string name, int queue)
-      : m_drawn(drawn), m_name(std::move(name)), m_queue(queue) {}
-
-  int Queue() const override { return m_queue; }
-  void PlaceInAtlas(const View&, const Mat4&) override { m_drawn.push_back("placed " + m_name); }
-  void Draw(const View&, const Mat4&) override { m_drawn.push_back(m_name); }
-
- private:
-  std::vector<std::string>& m_drawn;
-  std::string m_name;
-  int m_queue;
+  Notes m_notes;
 };
 
 // Notes when its quads are built, which is when the pictures and letters that they show take their atlas places.
@@ -96,11 +87,12 @@ TEST_F(CameraTest, MakesThemAfterAllCamerasWhenNoneDrawsIntoTheWindow) {
 // theirs between the widgets, by queue.
 TEST_F(CameraTest, AFrameTakesItsAtlasPlacesInDrawingOrderBeforeItDrawsAnything) {
   Node::Create("Eye", Scenes::Root())->Add<Camera>();
-  Node::Create("smoke", Scenes::Root())->Add<PlacingMarker>(std::ref(drawn), "smoke", RenderQueue::kTransparent);
+  Node::Create("smoke", Scenes::Root())
+      ->Add<Marker>(std::ref(drawn), "smoke", RenderQueue::kTransparent, Marker::Notes::Placing);
   const Ref<Node> canvas = Node::Create("Canvas", Scenes::Root());
   canvas->Add<Canvas>();
   const auto mark = [&](const std::string& name, int queue) {
-    Node::Create(name, canvas)->Add<PlacingMarker>(std::ref(drawn), name, queue);
+    Node::Create(name, canvas)->Add<Marker>(std::ref(drawn), name, queue, Marker::Notes::Placing);
   };
   Node::Create("first", canvas)->Add<MeshMarker>(std::ref(drawn), "first");
   mark("glow", RenderQueue::kTransparent);
