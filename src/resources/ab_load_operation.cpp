@@ -22,7 +22,8 @@ Wait ABLoadOperation::Done() {
 
 void ABLoadAssetOperation::Start(Bundle& bundle) {
   m_asset = bundle.Load<Asset>(m_AssetName);
-  if (!m_asset) Dispose();
+  if (!m_asset) return Dispose();
+  if (m_loaded) m_loaded(*m_asset);
 }
 
 void ABLoadSceneOperation::Start(Bundle& bundle) {

@@ -306,6 +306,10 @@ void Sprite::Prepare() {
   KeepAsDrawn();
 }
 
+void Sprite::ReadyAhead() {
+  if (!IsAtlased()) Prepare();
+}
+
 void Sprite::SetSource(std::function<std::string()> reread) { m_reread = std::move(reread); }
 
 bool Sprite::IsAtlased() const { return std::max(Width(), Height()) <= kMaxAtlasedSide; }
