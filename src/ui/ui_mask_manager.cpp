@@ -1,6 +1,8 @@
 #include "ui/ui_mask_manager.h"
 
 #include "core/game_manager.h"
+#include "core/load_scene.h"
+#include "platform/render/image_step.h"
 #include "ui/ui_manager.h"
 
 COMPONENT(UIMaskManager);
@@ -19,6 +21,12 @@ void UIMaskManager::OnCreate() {
 // measures what the one above it did in the frame before.
 void UIMaskManager::LateUpdate() {
   constexpr int kFramesToRefit = 3;
+  // Not in the frame that the loading screen leaves, which is still the start's.
+  constexpr int kIdleFramesBeforeReadying = 2;
+  if (!m_pictureReadied) {
+    m_idleFrames = CityStandsAlone() ? m_idleFrames + 1 : 0;
+    if (m_idleFrames == kIdleFramesBeforeReadying) ReadyPicture();
+  }
   if (m_freezeLeft && !PopUpsHideScreen(nullptr)) Freeze();
   if (std::exchange(m_screen, Screen::Size()) != Screen::Size()) m_refitFramesLeft = kFramesToRefit;
   if (m_refitFramesLeft == 0) return;
@@ -92,6 +100,22 @@ void UIMaskManager::Freeze() {
   _normal3d->SetEnabled(false);
   _normal->SetEnabled(false);
   TakeSnapshot();
+}
+
+bool UIMaskManager::CityStandsAlone() const {
+  const bool loading = LoadScene::Active && LoadScene::Active->node()->IsActive();
+  return !loading && !_maskBG->node()->IsActive() && UIManager::isUIActive(UIFormConst::MainUIPanel);
+}
+
+// The first pop-up over the city would otherwise pay, in the frame that shows it, for the picture's fresh memory, which
+// is cleared and faulted in page by page, and for the first alpha-only clear, for which the driver compiles a shader. A
+// target of the same size and kind, made opaque once and let go, leaves its storage as the spare that the picture takes
+// (see RenderTexture), and the compiled clear behind.
+void UIMaskManager::ReadyPicture() {
+  m_pictureReadied = true;
+  RenderTexture picture(Screen::Width(), Screen::Height());
+  ImageStep::MakeOpaque(&picture);
+  RenderTexture::DrawInto(nullptr);
 }
 
 void UIMaskManager::TakeSnapshot() {
