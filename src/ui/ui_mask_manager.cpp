@@ -21,12 +21,7 @@ void UIMaskManager::OnCreate() {
 // measures what the one above it did in the frame before.
 void UIMaskManager::LateUpdate() {
   constexpr int kFramesToRefit = 3;
-  // Not in the frame that the loading screen leaves, which is still the start's.
-  constexpr int kIdleFramesBeforeReadying = 2;
-  if (!m_pictureReadied) {
-    m_idleFrames = CityStandsAlone() ? m_idleFrames + 1 : 0;
-    if (m_idleFrames == kIdleFramesBeforeReadying) ReadyPicture();
-  }
+  ReadyPictureWhenIdle();
   if (m_freezeLeft && !PopUpsHideScreen(nullptr)) Freeze();
   if (std::exchange(m_screen, Screen::Size()) != Screen::Size()) m_refitFramesLeft = kFramesToRefit;
   if (m_refitFramesLeft == 0) return;
@@ -102,9 +97,17 @@ void UIMaskManager::Freeze() {
   TakeSnapshot();
 }
 
-bool UIMaskManager::CityStandsAlone() const {
+// Once the city has stood alone for a frame after the loading screen left, but not in that frame, which still belongs
+// to the change of scene.
+void UIMaskManager::ReadyPictureWhenIdle() {
+  constexpr int kIdleFramesBeforeReadying = 2;
   const bool loading = LoadScene::Active && LoadScene::Active->node()->IsActive();
-  return !loading && !_maskBG->node()->IsActive() && UIManager::isUIActive(UIFormConst::MainUIPanel);
+  // The targets of another scene, such as a battle's, take the spare's place as they go.
+  if (loading) m_pictureReadied = false;
+  if (m_pictureReadied) return;
+  const bool idle = !loading && !_maskBG->node()->IsActive() && UIManager::isUIActive(UIFormConst::MainUIPanel);
+  m_idleFrames = idle ? m_idleFrames + 1 : 0;
+  if (m_idleFrames == kIdleFramesBeforeReadying) ReadyPicture();
 }
 
 // The first pop-up over the city would otherwise pay, in the frame that shows it, for the picture's fresh memory, which
