@@ -383,6 +383,7 @@ bool RenderTexture::TakeSpare() {
 Vec2 RenderTexture::DrawInto(RenderTexture* target) {
   if (!target) target = s_window;
   if (target && !target->m_framebuffer && !target->TakeSpare()) {
+    ++g_targetsMade;
     target->Bind();
     glGenFramebuffers(1, &target->m_framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, target->m_framebuffer);

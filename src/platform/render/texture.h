@@ -128,3 +128,6 @@ class RenderTexture final : public Texture {
   unsigned m_framebuffer = 0;
   unsigned m_depth = 0;
 };
+
+// Every render target that is given fresh storage, rather than a spare's, adds one.
+inline int g_targetsMade = 0;
