@@ -44,6 +44,20 @@ Task<> NoteAnswer(Routine<int> answer) {
   g_calls.push_back(std::to_string(co_await answer));
 }
 
+Task<> OneFrame(std::string name) {
+  co_await NextFrame();
+  g_calls.push_back(name + " ended");
+}
+
+// Starts what it awaits after its first wait, so that those are listed after it.
+Task<> AwaitLater(Ref<Component> host) {
+  co_await NextFrame();
+  co_await host->StartRoutine(OneFrame("inner"));
+  g_calls.push_back("outer went on");
+  co_await NextFrame();
+  g_calls.push_back("outer's next frame");
+}
+
 Task<> HideSelf(Ref<Node> node) {
   node->SetActive(false);
   g_calls.push_back("ran on");
@@ -124,6 +138,18 @@ TEST_F(Scene, RoutinesWaitInGameTimeAndPassOnResultsAndErrors) {
   host->StartRoutine(NoteAnswer(host->StartRoutine(Answer(2))));
   Pass(1);
   EXPECT_THAT(errors, ElementsAre("too slow"));
+}
+
+TEST_F(Scene, ARoutineGoesOnInTheFrameInWhichWhatItAwaitsEnds) {
+  const Ref<Component> host = Node::Create("host")->Add<Component>();
+  host->StartRoutine(AwaitLater(host));
+  host->StartRoutine(OneFrame("a routine listed after it"));
+  Engine::Step();
+  EXPECT_THAT(TakeCalls(), ElementsAre("a routine listed after it ended"));
+  Engine::Step();
+  EXPECT_THAT(TakeCalls(), ElementsAre("inner ended", "outer went on"));
+  Engine::Step();
+  EXPECT_THAT(TakeCalls(), ElementsAre("outer's next frame")) << "a frame's wait still takes a frame";
 }
 
 TEST_F(Scene, ARoutineThatDeactivatesItsNodeRunsOnlyToItsNextWait) {

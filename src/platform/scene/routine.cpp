@@ -40,11 +40,27 @@ bool IsReady(State& state) {
   }
 }
 
+// Resumes the listed routines that are ready, or only those of them that wait for another routine to end. True when
+// any of them ended.
+bool ResumeReady(bool onlyAwaitingRoutines) {
+  bool ended = false;
+  for (size_t i = 0; i < g_waiting.size(); ++i) {
+    const std::shared_ptr<State> state = g_waiting[i];
+    if (onlyAwaitingRoutines && !state->awaitsRoutine) continue;
+    if (!state->done && !state->stopped && OwnerIsRunning(*state) && IsReady(*state)) {
+      Resume(*state);
+      ended |= state->done;
+    }
+  }
+  return ended;
+}
+
 }  // namespace
 
-void Park(std::coroutine_handle<> resume, std::function<bool()> ready) {
+void Park(std::coroutine_handle<> resume, std::function<bool()> ready, bool onRoutine) {
   g_running->resume = resume;
   g_running->ready = std::move(ready);
+  g_running->awaitsRoutine = onRoutine;
   g_running->parkedFrame = Clock::Frame();
 }
 
@@ -59,10 +75,9 @@ void Start(Component& owner, const std::shared_ptr<State>& state) {
 }
 
 void ResumeAll() {
-  for (size_t i = 0; i < g_waiting.size(); ++i) {
-    const std::shared_ptr<State> state = g_waiting[i];
-    if (!state->done && !state->stopped && OwnerIsRunning(*state) && IsReady(*state)) Resume(*state);
-  }
+  // A routine listed before one that it waits for would otherwise see it end only in the next frame: each step that
+  // waits for a load would cost a frame more than the load.
+  for (bool ended = ResumeReady(false); ended;) ended = ResumeReady(true);
 }
 
 void DropEnded() {

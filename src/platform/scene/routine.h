@@ -2,8 +2,9 @@
 //   co_await NextFrame(), Seconds(1), RealSeconds(1) or Until(test)   to wait,
 //   co_await OtherTask()                                              to run a step as part of this routine,
 //   co_await routine                                                  to wait for one that runs on its own.
-// Waiting for something already finished costs no frame. Take arguments by value, and do not make a capturing lambda a
-// coroutine: references and captures are gone after the first wait.
+// Waiting for something already finished costs no frame, and one that awaits a routine goes on in the frame in which
+// that routine ends. Take arguments by value, and do not make a capturing lambda a coroutine: references and captures
+// are gone after the first wait.
 #pragma once
 
 #include <coroutine>
@@ -24,7 +25,8 @@ template <class T>
 using Stored = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
 
 // Parks the running routine at `resume` until `ready` says yes; it is asked once per frame, from the next one on.
-void Park(std::coroutine_handle<> resume, std::function<bool()> ready);
+// `onRoutine` says that `ready` waits for another routine to end, which lets it go on in the frame that that one does.
+void Park(std::coroutine_handle<> resume, std::function<bool()> ready, bool onRoutine = false);
 
 template <class T>
 struct Returns {
@@ -51,6 +53,7 @@ struct State {
   unsigned activation = 0;
   int64_t parkedFrame = 0;
   bool logsErrors = true;
+  bool awaitsRoutine = false;
   bool stopped = false;
   bool done = false;
 };
@@ -129,7 +132,8 @@ class Routine {
 
   bool await_ready() const { return IsDone(); }
   void await_suspend(std::coroutine_handle<> resume) const {
-    routines::Park(resume, [self = *this] { return self.IsDone(); });
+    routines::Park(
+        resume, [self = *this] { return self.IsDone(); }, true);
   }
   T await_resume() const { return Result(); }
 
