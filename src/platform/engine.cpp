@@ -149,6 +149,8 @@ void Engine::Draw() {
   size_t firstSeen = 0;
   Guarded([&] { firstSeen = FirstSeenCamera(cameras); });
   PlaceInAtlas(cameras, firstSeen);
+  Camera::MakePictures();
+  Camera::AwaitPictures();
   ClearUnlessCovered(std::span(cameras).subspan(firstSeen));
   for (size_t i = 0; i < cameras.size(); ++i) {
     Camera* camera = cameras[i];
@@ -159,7 +161,7 @@ void Engine::Draw() {
       Guarded([camera] { camera->Render(); });
     }
   }
-  Camera::MakePictures();
+  Camera::EndFrame();
   Guarded([] { DrawCanvases(nullptr, RenderTexture::DrawInto(nullptr)); });
 }
 

@@ -27,6 +27,10 @@ struct Drawn {
 // In the order of their creation.
 std::vector<Camera*> g_cameras;
 bool g_picturesDue = false;
+// Passed once the frame's pictures are drawn.
+GLsync g_picturesDrawn = nullptr;
+// The frame made pictures, and the first camera on the window is yet to draw.
+bool g_sendInParts = false;
 
 // The renderers outside canvases that a layer mask takes in.
 void CollectRenderers(const Node& node, const Mat4& above, const Rect& parentRect, uint32_t mask,
@@ -53,6 +57,12 @@ void CollectInDrawingOrder(uint32_t layerMask, const View& view, std::vector<Dra
   std::sort(drawn.begin(), drawn.end(), [](const Drawn& a, const Drawn& b) {
     return std::tie(a.queue, a.distance, a.place) < std::tie(b.queue, b.distance, b.place);
   });
+}
+
+// Has the rasteriser begin on what was drawn so far.
+void Send() {
+  ParticleSystem::Flush();
+  glFlush();
 }
 
 void SetViewport(const Rect& rect) {
@@ -168,17 +178,21 @@ void Camera::ClearViewport() const {
 void Camera::BeginFrame() { g_picturesDue = true; }
 
 void Camera::MakePictures() {
-  if (std::exchange(g_picturesDue, false)) onBeforeFrame();
+  if (!std::exchange(g_picturesDue, false)) return;
+  const int drawCalls = g_drawCalls;
+  onBeforeFrame();
+  if (g_drawCalls == drawCalls) return;
+  g_picturesDrawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  g_sendInParts = true;
 }
 
-bool Camera::MakePicturesBetween() const {
-  if (!g_picturesDue) return false;
-  ParticleSystem::Flush();
-  MakePictures();
-  RenderTexture::DrawInto(target.get());
-  SetViewport(PixelRect());
-  return true;
+void Camera::AwaitPictures() {
+  if (!g_picturesDrawn) return;
+  glClientWaitSync(g_picturesDrawn, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+  glDeleteSync(std::exchange(g_picturesDrawn, nullptr));
 }
+
+void Camera::EndFrame() { g_sendInParts = false; }
 
 void Camera::PlaceInAtlas() const {
   // Through a replacement only meshes are drawn, and they take no places.
@@ -204,23 +218,29 @@ void Camera::DrawRenderers() const {
   } leave;
   const View view = CurrentView();
   CollectInDrawingOrder(layerMask, view, drawn);
-  // A picture is drawn into a texture of its own, which the rasteriser must finish before the first draw that shows it.
-  // Drawn in between, the background is finished by then, rather than also being waited for there; and what the rest
-  // can do without drawing is done meanwhile.
-  const bool onWindow = !target && !replacement;
+  // In a frame that made pictures, the first camera on the window sends what it has drawn to the rasteriser before
+  // each queue from the opaque one on, and at its end: the rasteriser paints each part while the next is drawn, rather
+  // than all of them once the frame is done. The background and the ground go together. What the rest can do without
+  // drawing is done once they are sent.
+  const bool inParts = !target && !replacement && std::exchange(g_sendInParts, false);
+  int queue = RenderQueue::kBackground;
+  bool prepared = false;
   for (auto item = drawn.begin(); item != drawn.end(); ++item) {
     Renderer& renderer = *item->renderer;
-    if (onWindow && item->queue > RenderQueue::kBackground && MakePicturesBetween()) {
-      for (auto next = item; next != drawn.end(); ++next) {
-        Guarded([&] { next->renderer->Prepare(view, next->world); });
+    if (inParts && item->queue >= RenderQueue::kOpaque && std::exchange(queue, item->queue) != item->queue) {
+      Send();
+      if (!std::exchange(prepared, true)) {
+        for (auto next = item; next != drawn.end(); ++next) {
+          Guarded([&] { next->renderer->Prepare(view, next->world); });
+        }
       }
     }
     if (!dynamic_cast<ParticleSystem*>(&renderer)) ParticleSystem::Flush();
     Guarded(
         [&] { replacement ? renderer.DrawWith(*replacement, view, item->world) : renderer.Draw(view, item->world); });
   }
+  if (inParts) Send();
   ParticleSystem::Flush();
-  if (onWindow) MakePicturesBetween();
 }
 
 void Camera::Render() {

@@ -36,13 +36,17 @@ class Camera final : public Component {
   // The window when empty.
   std::shared_ptr<RenderTexture> target;
 
-  // Raised once in each frame, before anything that may show them is drawn: the time to render pictures that the frame
-  // needs. The first camera that draws into the window raises it once its background is drawn, so that the rasteriser
-  // paints the background while those pictures are made; the engine does if no camera did.
+  // Raised once in each frame, before anything is drawn on the window: the time to render pictures that the frame
+  // needs.
   static inline Event<> onBeforeFrame;
   // The engine's: a frame's drawing begins, and then its pictures are due.
   static void BeginFrame();
   static void MakePictures();
+  // Waits until the rasteriser has finished the frame's pictures. Asked to read a texture that a draw it has not yet
+  // finished writes, the software rasteriser first finishes all that it was sent; so the engine waits for the pictures
+  // alone, before anything is drawn on the window, and what the window shows is painted while the rest is drawn.
+  static void AwaitPictures();
+  static void EndFrame();
 
   // The live camera with main="true" that was created last.
   static Ref<Camera> Main();
@@ -72,8 +76,6 @@ class Camera final : public Component {
   void OnDestroy() override;
   void ClearViewport() const;
   void DrawRenderers() const;
-  // Has the frame's pictures made if they are due, and draws on where it was. False if they were not due.
-  bool MakePicturesBetween() const;
 
   bool m_main = false;
 };

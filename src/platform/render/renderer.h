@@ -24,8 +24,8 @@ class Renderer : public Component {
   static constexpr Role kRole = Role::Renderer;
 
   virtual int Queue() const { return RenderQueue::kOpaque; }
-  // May be called, with what Draw will get, before the camera draws anything past its background: for the work that
-  // draws nothing, which the frame then does while the rasteriser finishes the frame's pictures.
+  // May be called, with what Draw will get, before the camera draws anything past its background and ground: for the
+  // work that draws nothing, which the frame then does while the rasteriser paints those.
   virtual void Prepare(const View& /*view*/, const Mat4& /*world*/) {}
   virtual void Draw(const View& view, const Mat4& world) = 0;
   // Inside a canvas, called with what Draw will get before the canvas draws anything: takes the places in the atlas

@@ -53,33 +53,42 @@ class CameraTest : public SceneTest {
     Node::Create(name, Scenes::Root())->Add<Marker>(std::ref(drawn), name, queue);
   }
 
+  // The frame's pictures then draw, as a shadow's camera does.
+  void DrawPictures() {
+    Camera::onBeforeFrame.Add(&m_owner, [] { ++g_drawCalls; });
+  }
+
   std::vector<std::string> drawn;
 
  private:
   Object m_owner;
 };
 
-// The background is then painted while the pictures are made, and whatever may show them follows, prepared meanwhile.
-TEST_F(CameraTest, MakesTheFramesPicturesOnceAfterTheBackgroundOfTheFirstCameraOnTheWindow) {
+// Before anything is drawn on the window, so that a draw there that shows them need not wait for the rasteriser to
+// finish all that it was sent. When they drew, the background and the ground are sent to the rasteriser, and the rest
+// is prepared while it paints them.
+TEST_F(CameraTest, MakesTheFramesPicturesOnceBeforeAnythingIsDrawnOnTheWindow) {
   Node::Create("Eye", Scenes::Root())->Add<Camera>();
   Node::Create("Second", Scenes::Root())->Add<Camera>()->order = 1;
   Mark("figure", RenderQueue::kOpaque);
   Mark("backdrop", RenderQueue::kBackground);
+  Mark("ground", RenderQueue::kBackground + 1);
   Mark("glow", RenderQueue::kTransparent);
+  DrawPictures();
   Engine::Step();
   Engine::Draw();
-  EXPECT_THAT(drawn, ElementsAre("backdrop", "pictures", "prepared figure", "prepared glow", "figure", "glow",
-                                 "backdrop", "figure", "glow"));
+  EXPECT_THAT(drawn, ElementsAre("pictures", "backdrop", "ground", "prepared figure", "prepared glow", "figure", "glow",
+                                 "backdrop", "ground", "figure", "glow"));
 }
 
-TEST_F(CameraTest, MakesThemAfterAllCamerasWhenNoneDrawsIntoTheWindow) {
+TEST_F(CameraTest, MakesThemFirstAlsoWhenNoCameraDrawsIntoTheWindow) {
   const Ref<Camera> camera = Node::Create("Eye", Scenes::Root())->Add<Camera>();
   camera->target = std::make_shared<RenderTexture>(4, 4, false);
   Mark("figure", RenderQueue::kOpaque);
   Engine::Step();
   Engine::Draw();
   Engine::Draw();
-  EXPECT_THAT(drawn, ElementsAre("figure", "pictures", "figure", "pictures"));
+  EXPECT_THAT(drawn, ElementsAre("pictures", "figure", "pictures", "figure"));
 }
 
 // Adding to an atlas page that a queued draw reads waits for the rasteriser, so all places are taken before the frame
