@@ -1,5 +1,6 @@
 #include "resources/ab_load_operation.h"
 
+#include "platform/scene/event.h"
 #include "platform/scene/prefab.h"
 #include "platform/scene/scenes.h"
 #include "resources/ab_manager.h"
@@ -22,7 +23,9 @@ Wait ABLoadOperation::Done() {
 
 void ABLoadAssetOperation::Start(Bundle& bundle) {
   m_asset = bundle.Load<Asset>(m_AssetName);
-  if (!m_asset) Dispose();
+  if (!m_asset) return Dispose();
+  // What goes wrong in it is logged: the load itself has succeeded.
+  if (m_loaded) Guarded([this] { m_loaded(*m_asset); });
 }
 
 void ABLoadSceneOperation::Start(Bundle& bundle) {

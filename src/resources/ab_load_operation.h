@@ -30,11 +30,12 @@ class ABLoadOperation : public std::enable_shared_from_this<ABLoadOperation> {
   bool m_ForceDone = false;
 };
 
-// Takes one asset out of the bundle.
+// Takes one asset out of the bundle, and hands it to `loaded` in that frame; those who wait for it may go on a frame
+// later.
 class ABLoadAssetOperation final : public ABLoadOperation {
  public:
-  ABLoadAssetOperation(std::string bundleName, std::string assetName)
-      : ABLoadOperation(std::move(bundleName)), m_AssetName(std::move(assetName)) {}
+  ABLoadAssetOperation(std::string bundleName, std::string assetName, std::function<void(Asset&)> loaded = {})
+      : ABLoadOperation(std::move(bundleName)), m_AssetName(std::move(assetName)), m_loaded(std::move(loaded)) {}
 
   bool IsDone() const override { return m_ForceDone || m_asset; }
   // Nothing when it is missing, not yet loaded or of another type.
@@ -47,6 +48,7 @@ class ABLoadAssetOperation final : public ABLoadOperation {
   void Start(Bundle& bundle) override;
 
   std::string m_AssetName;
+  std::function<void(Asset&)> m_loaded;
   std::shared_ptr<Asset> m_asset;
 };
 

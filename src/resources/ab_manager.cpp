@@ -82,8 +82,9 @@ ABManager::LifeType ABManager::LifeOf(const std::string& name) const {
   return entry == m_ABLifeType.end() ? LifeType::Cached : entry->second;
 }
 
-std::shared_ptr<ABLoadAssetOperation> ABManager::LoadAssetAsync(const std::string& bundle, const std::string& asset) {
-  const auto operation = std::make_shared<ABLoadAssetOperation>(ToLower(bundle), asset);
+std::shared_ptr<ABLoadAssetOperation> ABManager::LoadAssetAsync(const std::string& bundle, const std::string& asset,
+                                                                std::function<void(Asset&)> loaded) {
+  const auto operation = std::make_shared<ABLoadAssetOperation>(ToLower(bundle), asset, std::move(loaded));
   Enqueue(operation);
   return operation;
 }

@@ -52,7 +52,8 @@ class ABManager final : public Component {
 
   // Reads the life types and opens the bundles that are kept for the run, once for each manifest.
   Task<> Preload();
-  std::shared_ptr<ABLoadAssetOperation> LoadAssetAsync(const std::string& bundle, const std::string& asset);
+  std::shared_ptr<ABLoadAssetOperation> LoadAssetAsync(const std::string& bundle, const std::string& asset,
+                                                       std::function<void(Asset&)> loaded = {});
   std::shared_ptr<ABLoadSceneOperation> LoadSceneAsync(const std::string& bundle, const std::string& scene,
                                                        bool additive);
   // These hand a bundle out, which counts as a use, when it and its dependencies are loaded. They start no load.

@@ -79,18 +79,19 @@ std::string GetBundleName(const std::string& path) {
   return ReplaceAll(std::string(BundleOf(std::string_view(path).substr(kAssets.size()))), " ", "");
 }
 
-Task<std::shared_ptr<Asset>> LoadAnyAsset(std::string path) {
+Task<std::shared_ptr<Asset>> LoadAnyAsset(std::string path, std::function<void(Asset&)> loaded) {
   const std::string bundleName = GetBundleName(path);
   if (bundleName.empty()) co_return nullptr;
   if (const auto bundle = ABManager::Active->GetABSync(bundleName)) co_return bundle->Load<Asset>(GetAssetName(path));
-  const auto operation = ABManager::Active->LoadAssetAsync(bundleName, GetAssetName(path));
+  const auto operation = ABManager::Active->LoadAssetAsync(bundleName, GetAssetName(path), std::move(loaded));
   co_await operation->Done();
   co_return operation->GetAsset<Asset>();
 }
 
-Routine<std::shared_ptr<Prefab>> LoadUIPrefab(UIFormConst form) {
-  return LoadAsset<Prefab>(
-      fmt::format("{}{}{}", kAssets, TableWrapper<UIFormData>::At(ToInt(form)).Path, kPrefabEnding));
+Routine<std::shared_ptr<Prefab>> LoadUIPrefab(UIFormConst form, std::function<void(Asset&)> loaded) {
+  return Utility::StartRoutine(
+      _LoadAsset<Prefab>(fmt::format("{}{}{}", kAssets, TableWrapper<UIFormData>::At(ToInt(form)).Path, kPrefabEnding),
+                         {}, std::move(loaded)));
 }
 
 Task<bool> LoadScene(std::string name, bool additive) {

@@ -32,11 +32,13 @@ using loadcb = Callback<std::shared_ptr<T>>;
 std::string GetBundleName(const std::string& path);
 inline const std::string& GetAssetName(const std::string& path) { return path; }
 
-Task<std::shared_ptr<Asset>> LoadAnyAsset(std::string path);
+// `loaded` has the asset as soon as a bundle that was not open yet gives it, often a frame before the load goes on.
+Task<std::shared_ptr<Asset>> LoadAnyAsset(std::string path, std::function<void(Asset&)> loaded = {});
 
 template <class T>
-Task<std::shared_ptr<T>> _LoadAsset(std::string path, loadcb<T> callback) {
-  const std::shared_ptr<T> asset = std::dynamic_pointer_cast<T>(co_await LoadAnyAsset(std::move(path)));
+Task<std::shared_ptr<T>> _LoadAsset(std::string path, loadcb<T> callback, std::function<void(Asset&)> loaded = {}) {
+  const std::shared_ptr<T> asset =
+      std::dynamic_pointer_cast<T>(co_await LoadAnyAsset(std::move(path), std::move(loaded)));
   Guarded([&] { callback(asset); });
   co_return asset;
 }
@@ -46,8 +48,8 @@ Routine<std::shared_ptr<T>> LoadAsset(std::string path, loadcb<T> callback = {})
   return Utility::StartRoutine(_LoadAsset<T>(std::move(path), std::move(callback)));
 }
 
-// Throws when the form has no row in the form table.
-Routine<std::shared_ptr<Prefab>> LoadUIPrefab(UIFormConst form);
+// Throws when the form has no row in the form table. `loaded` is as for LoadAnyAsset.
+Routine<std::shared_ptr<Prefab>> LoadUIPrefab(UIFormConst form, std::function<void(Asset&)> loaded = {});
 // False when the scene could not be had.
 Task<bool> LoadScene(std::string name, bool additive);
 // Scrambles and unscrambles a table file alike, with the package's "tableKey".

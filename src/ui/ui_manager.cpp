@@ -16,6 +16,18 @@ constexpr size_t kMaxCache = 30;
 constexpr size_t kClearCacheNum = 10;
 // The rows of the bundle table that name a form to preload.
 constexpr int kPreloadedForm = 2;
+
+// The first frame of a pop-up also draws the screen behind it, where a full-screen form hides what it covers. So a
+// pop-up that is about to be shown readies its large pictures in the frame that reads its layout, mostly the one before
+// it shows, which has little else to do.
+void ReadyPopUp(Asset& layout) {
+  auto* const prefab = dynamic_cast<Prefab*>(&layout);
+  if (!prefab) return;
+  const auto& attributes = prefab->root().attributes;
+  const auto kind = std::find_if(attributes.begin(), attributes.end(),
+                                 [](const auto& attribute) { return attribute.first == "formType"; });
+  if (kind != attributes.end() && kind->second == "PopUp") prefab->ReadyAhead();
+}
 }  // namespace
 
 COMPONENT(UIManager);
@@ -136,7 +148,7 @@ Task<bool> UIManager::Show(UIJumpParams request) {
     Log::Error("请勿重复加载界面 {}", FormName(request.id));
     co_return false;
   }
-  const Ref<UIBaseForm> form = co_await Load(request.id);
+  const Ref<UIBaseForm> form = co_await Load(request.id, true);
   m_awaited.erase(request.id);
   if (!form) co_return false;
 
@@ -187,7 +199,7 @@ void UIManager::Reconnected() {
 // Loading.
 
 // Gives the cached form at once. A failure is logged and gives nothing.
-Task<Ref<UIBaseForm>> UIManager::Load(UIFormConst id) {
+Task<Ref<UIBaseForm>> UIManager::Load(UIFormConst id, bool toShow) {
   co_await Until([this, id] { return !m_loading.contains(id); });
   if (const Ref<UIBaseForm> cached = Find(id)) co_return cached;
   if (!CanOpen(id)) {
@@ -198,7 +210,8 @@ Task<Ref<UIBaseForm>> UIManager::Load(UIFormConst id) {
   m_loading.insert(id);
   Ref<UIBaseForm> form;
   try {
-    if (const std::shared_ptr<Prefab> prefab = co_await LoadManager::LoadUIPrefab(id)) form = MakeForm(id, prefab);
+    const std::shared_ptr<Prefab> prefab = co_await LoadManager::LoadUIPrefab(id, toShow ? ReadyPopUp : nullptr);
+    if (prefab) form = MakeForm(id, prefab);
   } catch (...) {
     LogCurrentException();
   }

@@ -79,7 +79,8 @@ class UIManager final : public Component {
   void HideCovered();
   void PlaceMask(const Ref<UIBaseForm>& form);
 
-  Task<Ref<UIBaseForm>> Load(UIFormConst id);
+  // `toShow` when the form is to be shown as soon as it is made, rather than kept for later.
+  Task<Ref<UIBaseForm>> Load(UIFormConst id, bool toShow = false);
   Ref<UIBaseForm> MakeForm(UIFormConst id, const std::shared_ptr<const Prefab>& prefab);
   Task<> PreloadForm(UIFormConst id);
 

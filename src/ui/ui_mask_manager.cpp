@@ -1,6 +1,8 @@
 #include "ui/ui_mask_manager.h"
 
 #include "core/game_manager.h"
+#include "core/load_scene.h"
+#include "platform/render/image_step.h"
 #include "ui/ui_manager.h"
 
 COMPONENT(UIMaskManager);
@@ -19,6 +21,7 @@ void UIMaskManager::OnCreate() {
 // measures what the one above it did in the frame before.
 void UIMaskManager::LateUpdate() {
   constexpr int kFramesToRefit = 3;
+  ReadyPictureWhenIdle();
   if (m_freezeLeft && !PopUpsHideScreen(nullptr)) Freeze();
   if (std::exchange(m_screen, Screen::Size()) != Screen::Size()) m_refitFramesLeft = kFramesToRefit;
   if (m_refitFramesLeft == 0) return;
@@ -92,6 +95,30 @@ void UIMaskManager::Freeze() {
   _normal3d->SetEnabled(false);
   _normal->SetEnabled(false);
   TakeSnapshot();
+}
+
+// Once the city has stood alone for a frame after the loading screen left, but not in that frame, which still belongs
+// to the change of scene.
+void UIMaskManager::ReadyPictureWhenIdle() {
+  constexpr int kIdleFramesBeforeReadying = 2;
+  const bool loading = LoadScene::Active && LoadScene::Active->node()->IsActive();
+  // The targets of another scene, such as a battle's, take the spare's place as they go.
+  if (loading) m_pictureReadied = false;
+  if (m_pictureReadied) return;
+  const bool idle = !loading && !_maskBG->node()->IsActive() && UIManager::isUIActive(UIFormConst::MainUIPanel);
+  m_idleFrames = idle ? m_idleFrames + 1 : 0;
+  if (m_idleFrames == kIdleFramesBeforeReadying) ReadyPicture();
+}
+
+// The first pop-up over the city would otherwise pay, in the frame that shows it, for the picture's fresh memory, which
+// is cleared and faulted in page by page, and for the first alpha-only clear, for which the driver compiles a shader. A
+// target of the same size and kind, made opaque once and let go, leaves its storage as the spare that the picture takes
+// (see RenderTexture), and the compiled clear behind.
+void UIMaskManager::ReadyPicture() {
+  m_pictureReadied = true;
+  RenderTexture picture(Screen::Width(), Screen::Height());
+  ImageStep::MakeOpaque(&picture);
+  RenderTexture::DrawInto(nullptr);
 }
 
 void UIMaskManager::TakeSnapshot() {

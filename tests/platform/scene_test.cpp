@@ -1,6 +1,8 @@
 #include "support/scene_test.h"
 
+#include "platform/assets/bundle.h"
 #include "platform/scene/spawn_pool.h"
+#include "resources/bundle_folder.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -11,6 +13,12 @@ namespace {
 std::vector<std::string> g_calls;
 
 std::vector<std::string> TakeCalls() { return std::exchange(g_calls, {}); }
+
+// An asset that notes when a layout readies it.
+struct Readied final : Asset {
+  void ReadyAhead() override { g_calls.push_back(name); }
+};
+const AssetType kReadied(".readied", [](std::string, const std::string&) { return std::make_shared<Readied>(); });
 
 class Probe final : public Component {
   void Note(const char* hook) { g_calls.push_back(node()->Name() + "." + hook); }
@@ -204,6 +212,23 @@ TEST_F(Scene, ABrokenLayoutNamesItsPlaceAndLeavesNothingBehind) {
     EXPECT_THAT([xml = xml] { Build(xml); }, testing::ThrowsMessage<LayoutError>(HasSubstr(expected)));
   }
   EXPECT_EQ(Scenes::Active()->ChildCount(), 0);
+}
+
+// A layout that is about to be shown can ready what it shows, such as large pictures that go to the card, a frame or
+// more before they are first drawn. What starts hidden waits for its drawing.
+TEST_F(Scene, ALayoutReadiesWhatItShowsWhenAsked) {
+  std::vector<std::shared_ptr<Bundle>> bundles;
+  for (const char* name : {"shown", "hidden", "twice"}) {
+    bundles.push_back(Bundle::FromBytes(ZipOf(fmt::format("Assets/{}.readied", name), ""), name));
+  }
+  const auto layout = Prefab::Parse(R"(<Node a="Assets/shown.readied">
+                     <Node active="false"><Node a="Assets/hidden.readied"/><Node b="Assets/twice.readied"/></Node>
+                     <Node><Node b="Assets/twice.readied;Assets/shown.readied"/></Node>
+                   </Node>)",
+                                    "Test.prefab");
+  EXPECT_THAT(TakeCalls(), IsEmpty());
+  layout->ReadyAhead();
+  EXPECT_THAT(TakeCalls(), ElementsAre("shown", "twice", "shown"));
 }
 
 TEST_F(Scene, APoolReusesAndCullsItsInstances) {

@@ -5,6 +5,15 @@ COMPONENT(ProbeForm);
 
 namespace {
 
+// Notes when a layout that is about to be shown readies it: how many forms had been made by then.
+class Paper final : public Texture {
+ public:
+  Paper() : Texture(1, 1) {}
+  void ReadyAhead() override { readied.push_back(ProbeForm::created); }
+  static inline std::vector<int> readied;
+};
+const AssetType kPaper(".paper", [](std::string, const std::string&) { return std::make_shared<Paper>(); });
+
 TEST_F(Forms, StackMaskAndJumps) {
   const std::pair<const char*, const char*> cases[] = {
       {"+A", "(M) A"},
@@ -67,6 +76,41 @@ TEST_F(Forms, APopUpOverTheWholeScreenNeedsNoFrozenPicture) {
   UIManager::LoadedForm(Id('o'))->node()->FindDescendant("cover")->SetActive(false);
   Pass(0.1f);
   EXPECT_FALSE(live());
+}
+
+// A pop-up that is about to be shown readies what it shows as its layout is read, in the game a frame before it shows:
+// that frame has little else to do, while the pop-up's own also draws the screen behind it. A full-screen form, and a
+// pop-up that is loaded to be kept, leave that to their first drawing.
+TEST_F(Forms, APopUpReadiesWhatItShowsAsItsLayoutIsRead) {
+  constexpr char kPaperPath[] = "Assets/ArtRes/notes/paper.paper";
+  ShipBytes("notes", ZipOf(kPaperPath, ""));
+  std::vector<UIFormData> rows = TableWrapper<UIFormData>::GetDictionary();
+  for (const auto& [letter, kind] :
+       {std::pair{'r', R"( formType="PopUp")"}, {'R', ""}, {'q', R"( formType="PopUp")"}}) {
+    const std::string name = "paper" + std::string(1, letter);
+    const std::string xml =
+        fmt::format(R"(<Node component="ProbeForm"{}><RawImage sprite="{}"/></Node>)", kind, kPaperPath);
+    ShipBytes("prefabs/" + Safe(name), ZipOf(PathOf(name) + ".prefab", xml), {"notes"});
+    rows.at(letter - '#').Path = PathOf(name).substr(std::strlen("Assets/"));
+  }
+  TableWrapper<UIFormData>::Install(std::move(rows));
+  ABData preloaded;
+  preloaded._id = preloaded.ID = 'q';
+  preloaded.Type = 2;
+  TableWrapper<ABData>::Install({preloaded});
+  Restart();
+
+  // As the bundle gives its layout, before the form is made from it.
+  Play("+r");
+  EXPECT_THAT(Paper::readied, testing::ElementsAre(0));
+  EXPECT_EQ(Stack(), "M |r");
+  Paper::readied.clear();
+  Play("+R");
+  UIManager::GetInstance()->StartRoutine(UIManager::Preload(1));
+  Pass(0.2f);
+  EXPECT_THAT(Paper::readied, testing::IsEmpty());
+  EXPECT_EQ(ProbeForm::created, 3);
+  EXPECT_THAT(errors, testing::IsEmpty());
 }
 
 TEST_F(Forms, HooksRunOnChangesOnly) {

@@ -143,6 +143,14 @@ void CostsNothing(Driver& driver, const Words& words) {
   if (with != without) throw StepFailure(fmt::format("it takes {} of the frame's {} draw calls", with - without, with));
 }
 
+// fresh-targets [N]: since the last fresh-targets, render targets took fresh storage N times. Without N it only starts
+// counting.
+void FreshTargets(Driver&, const Words& words) {
+  static int counted = 0;
+  const int made = g_targetsMade - std::exchange(counted, g_targetsMade);
+  if (words.Count() > 0 && made != words.Int(0)) throw StepFailure(fmt::format("{} were made", made));
+}
+
 const StepKind kSteps[] = {
     {"scene", [](Driver& driver, const Words& words) { driver.options.scene = words.Text(0); }},
     {"allow", [](Driver& driver, const Words& words) { driver.Allow(words.Text(0)); }},
@@ -189,6 +197,7 @@ const StepKind kSteps[] = {
     {"windowed", AwaitWindowed},
     {"shot", Shot},
     {"costs-nothing", CostsNothing},
+    {"fresh-targets", FreshTargets},
 };
 
 }  // namespace

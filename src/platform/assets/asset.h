@@ -12,6 +12,8 @@ class Asset {
   void SetPath(const std::string& assetPath);
   // Offers a way to get the file's bytes again, also after its bundle has closed.
   virtual void SetSource(std::function<std::string()> /*reread*/) {}
+  // Does ahead, in a frame before it is first used, what that use would otherwise do in its own frame.
+  virtual void ReadyAhead() {}
 
   // Such as "Assets/ArtRes/UI/Items/gold.png", and "gold".
   std::string path;

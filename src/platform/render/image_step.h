@@ -10,6 +10,8 @@ class ImageStep : public Component {
  public:
   // For cameras: runs the live steps of `node` on `target` (the window when null).
   static void RunAll(const Node& node, RenderTexture* target);
+  // Gives all of `target` full alpha and keeps its colours, as a Blit of a copy through "Hidden/NoAlpha" would.
+  static void MakeOpaque(RenderTexture* target);
 
  protected:
   // `source` is a copy of what `destination` holds.
@@ -21,8 +23,6 @@ class ImageStep : public Component {
   // Draws `source` over all of `destination` through a material with a QuadShader. "Hidden/Blur" takes the mean of four
   // places that lie `offset` (a fraction of the height) away; "Hidden/NoAlpha" makes the picture opaque.
   static void Blit(Texture& source, RenderTexture* destination, const Material& material);
-  // Gives all of `target` full alpha and keeps its colours, as a Blit of a copy through "Hidden/NoAlpha" would.
-  static void MakeOpaque(RenderTexture* target);
   // Draws through `first` into a picture of a quarter of the sides, and then `times` times through `then`.
   Texture& Reduce(Texture& source, const Material& first, const Material& then, int times);
 

@@ -67,6 +67,17 @@ SpareTarget& Spare() {
   return *spare;
 }
 
+// The last frame in which pictures were bound, and the one before it: what that one bound is still on the screen,
+// however many frames since have gone undrawn, as they do while the window is minimised.
+int64_t g_boundFrame = 0;
+int64_t g_shownFrame = 0;
+
+void NoteBound(int64_t& lastBound) {
+  const int64_t frame = Clock::Frame();
+  if (g_boundFrame != frame) g_shownFrame = std::exchange(g_boundFrame, frame);
+  lastBound = frame;
+}
+
 SpriteAtlas& TheAtlas() {
   static auto* atlas = new SpriteAtlas;
   return *atlas;
@@ -149,7 +160,7 @@ const std::shared_ptr<Texture>& Texture::White() {
 }
 
 void Texture::Bind(int unit) {
-  m_lastBoundFrame = Clock::Frame();
+  NoteBound(m_lastBoundFrame);
   glActiveTexture(GL_TEXTURE0 + unit);
   if (m_handle) return glBindTexture(GL_TEXTURE_2D, m_handle);
   glGenTextures(1, &m_handle);
@@ -160,7 +171,7 @@ void Texture::Bind(int unit) {
   Allocate();
 }
 
-void Texture::KeepAsDrawn() { m_lastBoundFrame = Clock::Frame(); }
+void Texture::KeepAsDrawn() { NoteBound(m_lastBoundFrame); }
 
 void Texture::Allocate() { glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, m_width, m_height); }
 
@@ -274,7 +285,7 @@ void Sprite::Allocate() {
   bool tookStorage = false;
   std::erase_if(uploaded, [this, &total, &tookStorage](Sprite* sprite) {
     total += ByteSize(*sprite);
-    const bool surplus = total > kOwnTextureBudget && sprite->m_lastBoundFrame < Clock::Frame() - 1;
+    const bool surplus = total > kOwnTextureBudget && sprite->m_lastBoundFrame < g_shownFrame;
     if (!surplus) return false;
     if (!tookStorage && HasPixels() && sprite->Size() == Size()) {
       TakeStorage(*sprite);
@@ -293,6 +304,10 @@ void Sprite::Allocate() {
 void Sprite::Prepare() {
   if (!m_handle) Bind();
   KeepAsDrawn();
+}
+
+void Sprite::ReadyAhead() {
+  if (!IsAtlased()) Prepare();
 }
 
 void Sprite::SetSource(std::function<std::string()> reread) { m_reread = std::move(reread); }
@@ -368,6 +383,7 @@ bool RenderTexture::TakeSpare() {
 Vec2 RenderTexture::DrawInto(RenderTexture* target) {
   if (!target) target = s_window;
   if (target && !target->m_framebuffer && !target->TakeSpare()) {
+    ++g_targetsMade;
     target->Bind();
     glGenFramebuffers(1, &target->m_framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, target->m_framebuffer);

@@ -72,6 +72,9 @@ class Sprite final : public Texture {
 
   void SetSource(std::function<std::string()> reread) override;
   void Prepare() override;
+  // A picture with a texture of its own goes on the card. A small one waits for the frame that draws it, which takes
+  // its place in the atlas.
+  void ReadyAhead() override;
 
   // The nine-slice border in pixels: left, top, right, bottom.
   Vec4 Border() const { return m_border; }
@@ -125,3 +128,6 @@ class RenderTexture final : public Texture {
   unsigned m_framebuffer = 0;
   unsigned m_depth = 0;
 };
+
+// Every render target that is given fresh storage, rather than a spare's, adds one.
+inline int g_targetsMade = 0;

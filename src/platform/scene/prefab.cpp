@@ -86,6 +86,21 @@ void Prefab::LoadReferences(const Element& element) {
   for (const Element& child : element.children) LoadReferences(child);
 }
 
+void Prefab::ReadyAhead() { ReadyReferences(m_root); }
+
+void Prefab::ReadyReferences(const Element& element) {
+  for (const auto& [key, value] : element.attributes) {
+    if (key == "active" && value == "false") return;
+  }
+  for (const auto& [key, value] : element.attributes) {
+    if (!value.starts_with("Assets/")) continue;
+    for (const std::string& reference : Split(value, ';')) {
+      if (const std::shared_ptr<Asset> asset = Referenced(reference)) asset->ReadyAhead();
+    }
+  }
+  for (const Element& child : element.children) ReadyReferences(child);
+}
+
 std::shared_ptr<Asset> Prefab::Referenced(std::string_view assetPath) const {
   const auto found = m_references.find(assetPath);
   return found == m_references.end() ? nullptr : found->second;

@@ -34,9 +34,12 @@ class Prefab final : public Asset {
 
   const Element& root() const { return m_root; }
   std::shared_ptr<Asset> Referenced(std::string_view path) const;
+  // Readies what the elements that start active name.
+  void ReadyAhead() override;
 
  private:
   void LoadReferences(const Element& element);
+  void ReadyReferences(const Element& element);
 
   Element m_root;
   std::map<std::string, std::shared_ptr<Asset>, std::less<>> m_references;
