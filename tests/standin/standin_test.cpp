@@ -4,12 +4,16 @@
 
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "core/game_data.h"
 #include "net/net_clients.h"
 #include "platform/assets/bundle.h"
 #include "platform/os/files.h"
+#include "platform/os/host.h"
 #include "platform/os/web_request.h"
 #include "standin/feature.h"
+#include "standin/rules.h"
 #include "standin/steps.h"
 
 namespace standin {
@@ -41,6 +45,31 @@ TEST(StandInRules, AVeteranIsStrongerThanMostCharacters) {
   const int power = Player(CreatePlayer(1, true)).AsCharacter().power;
   EXPECT_GT(Characters().front().power, power);
   EXPECT_LT(Characters().at(3).power, power);
+}
+
+// How many of this process's open files are the package's table bundle.
+int TableBundlesOpen() {
+  namespace fs = std::filesystem;
+  const fs::path bundle = fs::canonical(Host::PackageFolder() / "table");
+  int open = 0;
+  for (const fs::directory_entry& descriptor : fs::directory_iterator("/proc/self/fd")) {
+    std::error_code error;
+    if (fs::read_symlink(descriptor.path(), error) == bundle) ++open;
+  }
+  return open;
+}
+
+// Tables that no request reads, so that the test reads them first whatever ran before it.
+TEST(StandInRules, TablesReadTogetherShareOneOpeningOfTheirBundle) {
+  const int before = TableBundlesOpen();
+  {
+    const TablesKeptOpen tables;
+    EXPECT_THAT(Table("PvpDaily"), testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(TableBundlesOpen(), before + 1);
+    EXPECT_THAT(Table("PvpEndDrop"), testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(TableBundlesOpen(), before + 1);
+  }
+  EXPECT_EQ(TableBundlesOpen(), before);
 }
 
 // Talks to the stand-in through the client's own sockets and codec.

@@ -8,6 +8,7 @@
 #include "standin/login_server.h"
 #include "standin/realms.h"
 #include "standin/registry.h"
+#include "standin/rules.h"
 #include "standin/standin.h"
 
 namespace standin {
@@ -38,6 +39,7 @@ void StandIn::Serve(Connection& connection, const JsonData& request) {
   m_received.push_back({connection.door->server, request.Clone()});
   if (m_fault == Fault::Silent) return;
 
+  const TablesKeptOpen tables;
   Send(connection, Attempt(request["_id"].Int(), [&] {
          switch (connection.door->server) {
            case Server::Launch: return ServeLaunch(request);

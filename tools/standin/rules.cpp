@@ -10,6 +10,7 @@
 #include "net/json_ext.h"
 #include "platform/assets/bundle.h"
 #include "platform/os/clock.h"
+#include "platform/os/host.h"
 
 namespace standin {
 namespace {
@@ -20,8 +21,19 @@ struct LoadedTable {
   std::unordered_map<int64_t, JsonData> byId;
 };
 
+// The package's bundle of tables, which depends on no other.
+constexpr const char* kTableBundle = "table";
+int g_tablesKeptOpen = 0;
+std::shared_ptr<Bundle> g_tableBundle;
+
+std::shared_ptr<TextAsset> ReadTableFile(const std::string& path) {
+  if (g_tablesKeptOpen == 0) return LoadShipped<TextAsset>(path);
+  if (!g_tableBundle) g_tableBundle = Bundle::Open(Host::PackageFolder() / kTableBundle);
+  return g_tableBundle->Load<TextAsset>(path);
+}
+
 LoadedTable LoadTable(std::string_view name) {
-  const auto file = LoadShipped<TextAsset>(fmt::format("Assets/Table/{}.bytes", name));
+  const auto file = ReadTableFile(fmt::format("Assets/Table/{}.bytes", name));
   if (!file) throw std::runtime_error(fmt::format("the package has no table {}", name));
   static const auto key = GameData::ReadConfig().tableKey;
   std::string text = file->bytes;
@@ -39,6 +51,12 @@ const LoadedTable& Loaded(std::string_view name) {
 }
 
 }  // namespace
+
+TablesKeptOpen::TablesKeptOpen() { ++g_tablesKeptOpen; }
+
+TablesKeptOpen::~TablesKeptOpen() {
+  if (--g_tablesKeptOpen == 0) g_tableBundle.reset();
+}
 
 int64_t PositiveCount(const JsonData& count) {
   constexpr int64_t kLargest = 1'000'000'000;

@@ -72,6 +72,16 @@ std::optional<JsonData> FindRow(std::string_view table, int64_t id);
 // Refuses with kNotFound when there is no such row.
 JsonData Row(std::string_view table, int64_t id);
 
+// While one lives, the tables read come from one opening of the package's table bundle rather than one opening each:
+// building a player reads a score of tables, and each opening reads the bundle's whole directory.
+class TablesKeptOpen {
+ public:
+  TablesKeptOpen();
+  ~TablesKeptOpen();
+  TablesKeptOpen(const TablesKeptOpen&) = delete;
+  TablesKeptOpen& operator=(const TablesKeptOpen&) = delete;
+};
+
 // A value of the GAMECONFIG message. They are all in config.cpp.
 JsonData Config(std::string_view key);
 const JsonData& GameConfig();
