@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr std::string_view kFraction = ".eE";
-
 // Copies the string literal that starts at `at` in double quotes; returns the offset after it.
 size_t CopyString(std::string_view text, size_t at, std::string& out) {
   const char quote = text[at++];
@@ -62,11 +60,12 @@ std::string Standardised(std::string_view text) {
 
 }  // namespace
 
-// Receives RapidJSON's calls and lists them as items.
+// Receives RapidJSON's calls and lists them as items. RapidJSON decodes the strings in place, in the reader's copy of
+// the text, so that an item points into it; line numbers are counted in the text as it was.
 struct JsonReader::Scanner : rapidjson::BaseReaderHandler<> {
   JsonReader& reader;
   const std::string& text;
-  rapidjson::StringStream stream{text.c_str()};
+  rapidjson::InsituStringStream stream{reader.m_strings.data()};
   size_t counted = 0;
   uint32_t line = 1;
   int depth = 0;
@@ -87,8 +86,7 @@ struct JsonReader::Scanner : rapidjson::BaseReaderHandler<> {
     return true;
   }
   bool AddText(JsonToken token, const char* chars, rapidjson::SizeType length) {
-    const auto start = static_cast<uint32_t>(reader.m_strings.size());
-    reader.m_strings.append(chars, length);
+    const auto start = static_cast<uint32_t>(chars - reader.m_strings.data());
     return Add({.token = token, .start = start, .length = length});
   }
   bool Open(JsonToken token) { return ++depth && Add({token}); }
@@ -100,9 +98,9 @@ struct JsonReader::Scanner : rapidjson::BaseReaderHandler<> {
   // a little off, and its exact one fails on some texts. A whole number beyond 64 bits becomes a double.
   bool RawNumber(const char* chars, rapidjson::SizeType length, bool) {
     const char* end = chars + length;
+    // A number with a fraction or an exponent stops the whole-number conversion short of its end.
     int64_t whole = 0;
-    if (std::find_first_of(chars, end, kFraction.begin(), kFraction.end()) == end &&
-        std::from_chars(chars, end, whole).ec == std::errc()) {
+    if (const auto [stop, problem] = std::from_chars(chars, end, whole); problem == std::errc() && stop == end) {
       return Add({.token = std::in_range<int>(whole) ? JsonToken::Int : JsonToken::Long, .integer = whole});
     }
     double number = 0;
@@ -122,8 +120,10 @@ JsonReader::JsonReader(std::string_view source) {
   constexpr std::string_view kTokenStarts = "{}[],:\"-0123456789tfn";
   const std::string text = Standardised(source);
   if (text.find_first_not_of(kBlanks) == text.npos) return;
+  m_strings = text;
 
-  constexpr unsigned kFlags = rapidjson::kParseStopWhenDoneFlag | rapidjson::kParseNumbersAsStringsFlag;
+  constexpr unsigned kFlags =
+      rapidjson::kParseInsituFlag | rapidjson::kParseStopWhenDoneFlag | rapidjson::kParseNumbersAsStringsFlag;
   Scanner scanner{{}, *this, text};
   const rapidjson::ParseResult result = rapidjson::Reader().Parse<kFlags>(scanner.stream, scanner);
   if (result.Code() == rapidjson::kParseErrorTermination) {

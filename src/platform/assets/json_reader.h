@@ -61,6 +61,7 @@ class JsonReader {
   };
 
   std::vector<Item> m_items;
+  // A copy of the text in which the strings were decoded where they stood.
   std::string m_strings;
   std::string m_fault;
   size_t m_next = 0;
