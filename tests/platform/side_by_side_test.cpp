@@ -1,11 +1,31 @@
 #include "platform/os/side_by_side.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
+#include <sched.h>
 
 #include <atomic>
+#include <latch>
+#include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace {
+
+// How many heaps the allocator has made, from its own report.
+int Heaps() {
+  char* report = nullptr;
+  size_t size = 0;
+  FILE* stream = open_memstream(&report, &size);
+  malloc_info(0, stream);
+  std::fclose(stream);
+  int heaps = 0;
+  for (std::string_view rest = report; rest.find("<heap nr=") != rest.npos; ++heaps) {
+    rest.remove_prefix(rest.find("<heap nr=") + 1);
+  }
+  std::free(report);
+  return heaps;
+}
 
 TEST(SideBySide, RunsEveryJobOnceAndRethrowsTheFirstFailureInTheListsOrder) {
   constexpr int kJobs = 200;
@@ -26,6 +46,24 @@ TEST(SideBySide, RunsEveryJobOnceAndRethrowsTheFirstFailureInTheListsOrder) {
   }
   for (int i = 0; i < kJobs; ++i) EXPECT_EQ(runs[i], 1) << i;
   SideBySide::Run({});
+}
+
+// What a job frees must serve the main thread later, rather than stay with a worker's heap, resident for good.
+TEST(SideBySide, JobsOnOtherThreadsAllocateFromTheOneHeap) {
+  cpu_set_t cores;
+  ASSERT_EQ(sched_getaffinity(0, sizeof(cores), &cores), 0);
+  if (CPU_COUNT(&cores) < 2) GTEST_SKIP() << "on one core every job runs on the calling thread";
+  constexpr int kBlocks = 64;
+  constexpr size_t kBlockBytes = 16 << 10;
+  // Neither job ends before both have begun, so they run on two threads.
+  std::latch bothBegun(2);
+  const auto allocate = [&] {
+    bothBegun.arrive_and_wait();
+    std::vector<std::unique_ptr<char[]>> blocks;
+    for (int i = 0; i < kBlocks; ++i) blocks.push_back(std::make_unique<char[]>(kBlockBytes));
+  };
+  SideBySide::Run({allocate, allocate});
+  EXPECT_EQ(Heaps(), 1);
 }
 
 }  // namespace

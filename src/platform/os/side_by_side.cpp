@@ -1,5 +1,6 @@
 #include "platform/os/side_by_side.h"
 
+#include <malloc.h>
 #include <sched.h>
 
 #include <algorithm>
@@ -8,6 +9,13 @@
 #include <thread>
 
 namespace {
+
+// A job keeps some of what it allocates (a table's rows) and frees the rest (its tokens). The allocator would give each
+// new thread a heap of its own, and what a thread frees there serves only that thread: the holes between what it kept
+// stay resident for good, and even a heap left empty is given back only above a threshold that freeing one large
+// picture raises to megabytes. With one heap for all threads, what a job frees serves the main thread's next
+// allocations. This must be settled before the first thread starts.
+[[maybe_unused]] const bool kOneHeap = mallopt(M_ARENA_MAX, 1) == 1;
 
 // The cores that this process may run on, which may be fewer than the machine has.
 size_t UsableCores() {
