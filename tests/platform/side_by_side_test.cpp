@@ -3,14 +3,22 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 #include <sched.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <latch>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <stdexcept>
 #include <string>
 
 namespace {
+
+int UsableCores() {
+  cpu_set_t cores;
+  return sched_getaffinity(0, sizeof(cores), &cores) == 0 ? CPU_COUNT(&cores) : 1;
+}
 
 // How many heaps the allocator has made, from its own report.
 int Heaps() {
@@ -50,9 +58,7 @@ TEST(SideBySide, RunsEveryJobOnceAndRethrowsTheFirstFailureInTheListsOrder) {
 
 // What a job frees must serve the main thread later, rather than stay with a worker's heap, resident for good.
 TEST(SideBySide, JobsOnOtherThreadsAllocateFromTheOneHeap) {
-  cpu_set_t cores;
-  ASSERT_EQ(sched_getaffinity(0, sizeof(cores), &cores), 0);
-  if (CPU_COUNT(&cores) < 2) GTEST_SKIP() << "on one core every job runs on the calling thread";
+  if (UsableCores() < 2) GTEST_SKIP() << "on one core every job runs on the calling thread";
   constexpr int kBlocks = 64;
   constexpr size_t kBlockBytes = 16 << 10;
   // Neither job ends before both have begun, so they run on two threads.
@@ -64,6 +70,36 @@ TEST(SideBySide, JobsOnOtherThreadsAllocateFromTheOneHeap) {
   };
   SideBySide::Run({allocate, allocate});
   EXPECT_EQ(Heaps(), 1);
+}
+
+// The system's numbers of the threads that ran the jobs. Unlike the library's ids, a number is not given again soon
+// after its thread ends.
+std::set<pid_t> ThreadsThatRanAll(int jobs) {
+  std::latch allBegun(jobs);
+  std::mutex mutex;
+  std::set<pid_t> threads;
+  SideBySide::Run(std::vector<std::function<void()>>(jobs, [&] {
+    allBegun.arrive_and_wait();
+    const std::scoped_lock lock(mutex);
+    threads.insert(gettid());
+  }));
+  return threads;
+}
+
+TEST(SideBySide, EveryCallIsServedByTheSameThreads) {
+  // As many jobs as there are cores, none ending before all have begun, take every thread there is.
+  const int jobs = UsableCores();
+  const std::set<pid_t> first = ThreadsThatRanAll(jobs);
+  EXPECT_EQ(std::ssize(first), jobs);
+  EXPECT_EQ(ThreadsThatRanAll(jobs), first);
+}
+
+TEST(SideBySide, AJobMayRunJobsOfItsOwn) {
+  constexpr int kJobs = 8;
+  std::atomic<int> runs = 0;
+  std::vector<std::function<void()>> inner(kJobs, [&] { ++runs; });
+  SideBySide::Run(std::vector<std::function<void()>>(kJobs, [&] { SideBySide::Run(inner); }));
+  EXPECT_EQ(runs, kJobs * kJobs);
 }
 
 }  // namespace
