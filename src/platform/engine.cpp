@@ -141,13 +141,13 @@ void Engine::Step(double seconds) {
 
 void Engine::Draw() {
   g_drawCalls = 0;
+  g_windowClears = 0;
   Fonts::TrimCache();
   Sprite::TrimAtlas();
   UpdateLayout(*Scenes::Root());
   Camera::BeginFrame();
   static std::vector<Camera*> cameras;
   cameras = Camera::All();
-  g_windowClears = 0;
   bool canvasesHideScreen = false;
   size_t firstSeen = 0;
   Guarded([&] {
