@@ -111,8 +111,8 @@ void ForEachRun(std::string_view bytes, size_t width, size_t total, Visit visit)
   if (done != total) FailDamaged();
 }
 
-const AssetType kSprites(".png", Sprite::Decode);
-const AssetType kMaps(".jpg", Sprite::Decode);
+const AssetType kSprites(".png", Sprite::Decode, true);
+const AssetType kMaps(".jpg", Sprite::Decode, true);
 
 }  // namespace
 
