@@ -68,7 +68,8 @@ zip_t* OpenBytes(const std::string& bytes, zip_error_t& error) {
 }
 
 // On a thread of its own: reads the entry from an archive of its own, since one cannot be shared, and decodes it.
-// Anything but the entry that was asked for, and any fault in reading it, is left to the load itself.
+// Archives opened apart share nothing (opening one converts its entries' times with mktime, which is safe on any
+// thread). Anything but the entry that was asked for, and any fault in reading it, is left to the load itself.
 DecodedAhead DecodeApart(const std::function<zip_t*()>& reopen, const std::string& path, const zip_stat_t& asked) {
   const std::unique_ptr<zip_t, decltype(&zip_discard)> archive(reopen(), &zip_discard);
   zip_stat_t entry;

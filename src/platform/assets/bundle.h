@@ -60,7 +60,7 @@ class Bundle {
   std::string m_name;
   // Shared with the assets that read their file again.
   std::shared_ptr<zip> m_archive;
-  // Opens the same archive again, for another thread, which cannot share `m_archive`; null when it cannot.
+  // Opens the same archive again, for another thread, which cannot share `m_archive`; gives null when it cannot.
   std::function<zip*()> m_reopen;
   std::vector<std::shared_ptr<Asset>> m_held;
 };
