@@ -45,8 +45,8 @@ bool DrawsWholeWindow(const Camera& camera) { return !camera.target && camera.vi
 
 // The first camera whose drawing on the window can be seen. Those before it that draw there are hidden by an opaque
 // picture over the whole screen, which a later camera's canvases or the canvases without a camera draw.
-size_t FirstSeenCamera(const std::vector<Camera*>& cameras) {
-  if (CanvasesHideScreen(nullptr)) return cameras.size();
+size_t FirstSeenCamera(const std::vector<Camera*>& cameras, bool canvasesHideScreen) {
+  if (canvasesHideScreen) return cameras.size();
   for (size_t i = cameras.size(); i-- > 0;) {
     if (cameras[i]->IsLive() && DrawsWholeWindow(*cameras[i]) && CanvasesHideScreen(cameras[i])) return i;
   }
@@ -73,6 +73,7 @@ void ClearUnlessCovered(std::span<Camera* const> cameras) {
   glDepthMask(GL_TRUE);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  ++g_windowClears;
 }
 
 }  // namespace
@@ -140,18 +141,25 @@ void Engine::Step(double seconds) {
 
 void Engine::Draw() {
   g_drawCalls = 0;
+  g_windowClears = 0;
   Fonts::TrimCache();
   Sprite::TrimAtlas();
   UpdateLayout(*Scenes::Root());
   Camera::BeginFrame();
   static std::vector<Camera*> cameras;
   cameras = Camera::All();
+  bool canvasesHideScreen = false;
   size_t firstSeen = 0;
-  Guarded([&] { firstSeen = FirstSeenCamera(cameras); });
+  Guarded([&] {
+    canvasesHideScreen = CanvasesHideScreen(nullptr);
+    firstSeen = FirstSeenCamera(cameras, canvasesHideScreen);
+  });
   PlaceInAtlas(cameras, firstSeen);
   Camera::MakePictures();
   Camera::AwaitPictures();
-  ClearUnlessCovered(std::span(cameras).subspan(firstSeen));
+  // An opaque picture over the whole screen, drawn last, sets every pixel by itself, and the models among the
+  // canvases clear the depth that they use: a clear under it would only cost the rasteriser a pass over the screen.
+  if (!canvasesHideScreen) ClearUnlessCovered(std::span(cameras).subspan(firstSeen));
   for (size_t i = 0; i < cameras.size(); ++i) {
     Camera* camera = cameras[i];
     if (!camera->IsLive()) continue;

@@ -18,7 +18,9 @@ namespace {
 
 template <class Row>
 TableFile File(const std::string& name) {
-  return {"Table/" + name, [](std::string_view text) { TableWrapper<Row>::Install(ReadRows<Row>(text)); }};
+  return {"Table/" + name, [](std::string_view text) -> std::function<void()> {
+            return [rows = ReadRows<Row>(text)]() mutable { TableWrapper<Row>::Install(std::move(rows)); };
+          }};
 }
 
 TableFile Languages() { return File<LanguageData>("Languages" + Global::GetLangTableExt()); }

@@ -2,14 +2,16 @@
 // caller's business.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 struct TableFile {
   std::string name;  // such as "Table/Hero"
-  // Takes the unscrambled text. A faulty one throws and leaves the table as it was.
-  void (*install)(std::string_view text);
+  // Reads the unscrambled text into rows and gives what installs them as the table. It touches nothing shared, so
+  // several files can be read at once. A faulty text throws.
+  std::function<void()> (*read)(std::string_view text);
 };
 
 // The files of each phase of loading, in order, with the names that they have in the current language.

@@ -1,3 +1,10 @@
+#include <sched.h>
+#include <zip.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "platform/assets/bundle.h"
 #include "platform/assets/json_reader.h"
 #include "platform/audio/audio.h"
@@ -41,6 +48,81 @@ TEST_F(Assets, DamagedBytesGiveAnErrorThatNamesTheFile) {
        {"", "\x09", "\x04rgba", "\x04rgba\x09", "\x08rgba", "\x04rgba\x06", "\xff\xff\xff\xff\xff\xff"}) {
     EXPECT_THROW(Sprite::Decode(head + runs, ""), std::runtime_error);
   }
+}
+
+// A bundle of these entries, in this order.
+std::string Zipped(const std::vector<std::pair<std::string, std::string>>& entries) {
+  const std::unique_ptr<zip_source_t, decltype(&zip_source_free)> file(zip_source_buffer_create(nullptr, 0, 0, nullptr),
+                                                                       &zip_source_free);
+  zip_source_keep(file.get());
+  zip_t* archive = zip_open_from_source(file.get(), ZIP_TRUNCATE, nullptr);
+  for (const auto& [path, content] : entries) {
+    zip_file_add(archive, path.c_str(), zip_source_buffer(archive, content.data(), content.size(), 0), 0);
+  }
+  zip_stat_t written;
+  if (zip_close(archive) != 0 || zip_source_stat(file.get(), &written) != 0 || zip_source_open(file.get()) != 0) {
+    throw std::runtime_error("cannot make a bundle");
+  }
+  std::string bytes(written.size, '\0');
+  zip_source_read(file.get(), bytes.data(), bytes.size());
+  zip_source_close(file.get());
+  return bytes;
+}
+
+// A kind of file that decodes apart, as pictures do, and that tells whether two of them were ever decoded at once.
+struct Sheet final : Asset {};
+std::atomic<int> g_sheetsDecoding = 0, g_sheetsDecoded = 0;
+std::atomic<bool> g_sheetsAwaitOthers = false, g_sheetsMet = false;
+const AssetType kSheets(
+    ".sheet",
+    [](std::string bytes, const std::string&) {
+      if (bytes.starts_with("torn")) throw std::runtime_error("the sheet is torn");
+      ++g_sheetsDecoding;
+      // Waits a while for another, which only a second thread can be decoding.
+      const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+      while (g_sheetsAwaitOthers && !g_sheetsMet && g_sheetsDecoding < 2 &&
+             std::chrono::steady_clock::now() < patience) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      if (g_sheetsDecoding >= 2) g_sheetsMet = true;
+      --g_sheetsDecoding;
+      ++g_sheetsDecoded;
+      return std::make_shared<Sheet>();
+    },
+    true);
+
+// Large enough together to be worth the threads.
+const std::string kSheet(600 << 10, 's');
+
+TEST_F(Assets, FilesNamedTogetherDecodeSideBySideAndLoadInTheirOrderAsAlone) {
+  const auto bundle = Bundle::FromBytes(Zipped({{"a.sheet", kSheet},
+                                                {"torn.sheet", "torn" + kSheet},
+                                                {"b.sheet", kSheet},
+                                                {"c.sheet", kSheet},
+                                                {"notes.txt", "plain"}}),
+                                        "sheets");
+  const auto first = Bundle::Find<Asset>("a.sheet");
+  g_sheetsDecoded = 0;
+  g_sheetsAwaitOthers = true;
+  const std::vector<std::shared_ptr<Asset>> found =
+      Bundle::FindAll({"a.sheet", "torn.sheet", "missing.sheet", "b.sheet", "notes.txt", "c.sheet", "b.sheet"});
+  g_sheetsAwaitOthers = false;
+  ASSERT_EQ(found.size(), 7u);
+  // What was loaded before is shared, not read again; a damaged file fails as it would alone, once, where it stands.
+  EXPECT_EQ(found[0], first);
+  EXPECT_EQ(g_sheetsDecoded, 2);
+  EXPECT_FALSE(found[1]);
+  EXPECT_FALSE(found[2]);
+  EXPECT_THAT(errors, testing::ElementsAre(HasSubstr("Cannot load torn.sheet from sheets: the sheet is torn")));
+  const std::vector<std::string> paths = {"a.sheet", "", "", "b.sheet", "notes.txt", "c.sheet", "b.sheet"};
+  for (size_t i : {0, 3, 4, 5, 6}) {
+    ASSERT_TRUE(found[i]) << i;
+    EXPECT_EQ(found[i]->path, paths[i]);
+    EXPECT_EQ(found[i], Bundle::Find<Asset>(paths[i])) << i;
+  }
+  EXPECT_TRUE(std::dynamic_pointer_cast<TextAsset>(found[4]));
+  cpu_set_t cores;
+  if (sched_getaffinity(0, sizeof cores, &cores) == 0 && CPU_COUNT(&cores) > 1) EXPECT_TRUE(g_sheetsMet);
 }
 
 // A packed picture of `width` x `height` from its runs: {kind, count, the pixels of a literal run}.

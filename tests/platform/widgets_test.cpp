@@ -137,6 +137,17 @@ TEST_F(Widgets, WhatAnOpaquePictureHidesIsReadiedButNotDrawn) {
   EXPECT_THAT(log, ElementsAre("readied", "readied"));
 }
 
+// Nothing under it shows, so the window is not cleared first: the picture sets every pixel itself.
+TEST_F(Widgets, AnOpaquePictureOverTheWholeScreenSparesTheWindowItsClear) {
+  Open(R"(<Image id="cover" solid="true" size="*"/><Image id="half" solid="true" size="640 720" at="left"/>)");
+  Engine::Draw();
+  EXPECT_EQ(g_windowClears, 0);
+  The("cover")->SetActive(false);
+  Engine::Step();
+  Engine::Draw();
+  EXPECT_EQ(g_windowClears, 1);
+}
+
 // Models among the widgets break their batches, and a picture that went into the atlas between two draws from it would
 // have the rasteriser finish the first before the upload: so all are readied before anything is drawn.
 TEST_F(Widgets, AllPicturesAreReadiedBeforeTheFirstDraw) {

@@ -15,7 +15,7 @@ namespace {
 
 void Install(const std::string& name, std::string_view text) {
   const std::vector<TableFile> files = TableFiles::All();
-  files.at(std::ranges::find(files, "Table/" + name, &TableFile::name) - files.begin()).install(text);
+  files.at(std::ranges::find(files, "Table/" + name, &TableFile::name) - files.begin()).read(text)();
 }
 
 TEST(TableFiles, ReadsColumnsByTheirExactNames) {

@@ -13,6 +13,7 @@
 #include "platform/os/host.h"
 #include "platform/os/web_request.h"
 #include "standin/feature.h"
+#include "standin/game_server.h"
 #include "standin/rules.h"
 #include "standin/steps.h"
 
@@ -70,6 +71,29 @@ TEST(StandInRules, TablesReadTogetherShareOneOpeningOfTheirBundle) {
     EXPECT_EQ(TableBundlesOpen(), before + 1);
   }
   EXPECT_EQ(TableBundlesOpen(), before);
+}
+
+// Tables that no request reads, so that the test reads them first whatever ran before it.
+TEST(StandInRules, TablesReadSideBySideAreThoseThatTableThenGives) {
+  constexpr std::string_view kTables[] = {"FriendReward", "MapDes", "FriendReward"};
+  const int before = TablesReadAlone();
+  ReadTables(kTables);
+  const std::vector<JsonData>& rows = Table("MapDes");
+  ASSERT_THAT(rows, testing::Not(testing::IsEmpty()));
+  EXPECT_EQ(FindRow("MapDes", rows.back()["_id"].Long()), rows.back());
+  EXPECT_THAT(Table("FriendReward"), testing::Not(testing::IsEmpty()));
+  EXPECT_EQ(TablesReadAlone(), before);
+
+  constexpr std::string_view kMissing[] = {"NoSuchTable"};
+  EXPECT_THROW(ReadTables(kMissing), std::runtime_error);
+}
+
+// Making and entering a player is most of the start's work here, and most of that is parsing tables: each of them is
+// read side by side with the others that its step needs, none alone when it is first asked for.
+TEST(StandInRules, MakingAndEnteringAPlayerReadNoTableAlone) {
+  const int before = TablesReadAlone();
+  for (const bool veteran : {false, true}) Enter(CreatePlayer(1, veteran));
+  EXPECT_EQ(TablesReadAlone(), before);
 }
 
 // Talks to the stand-in through the client's own sockets and codec.

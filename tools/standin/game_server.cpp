@@ -6,6 +6,9 @@
 namespace standin {
 namespace {
 
+// The tables that the features' OnEnter hooks read, largest first; see ReadTables.
+constexpr std::string_view kEntryTables[] = {"MapStage", "MapDrop", "Vip", "DungeonShop", "Crusade"};
+
 Messages RunHook(const JsonData& document, const PlayerHook& hook) {
   return Attempt(GAME_MSG_ID_NULL, [&] {
     Transaction transaction(document);
@@ -30,6 +33,7 @@ Messages Attempt(int replyId, const std::function<Messages()>& work) {
 
 Messages Enter(const JsonData& document) {
   JsonData(document).Set("lastPlayed", Now());
+  ReadTables(kEntryTables);
   Transaction transaction(document);
   for (const PlayerHook& entry : Features().entries) entry(transaction.player());
   return transaction.CommitEntry(MakeMessage(GAME_MSG_ID_ENTER_GAME));

@@ -167,15 +167,20 @@ int LevelCap(int tabId, int grade) {
 }
 
 std::vector<int> HeroIds(int star, int camp) {
-  // Tables stay as they were read, and a new player asks for the same lists many times over.
-  static std::map<std::pair<int, int>, std::vector<int>> known;
-  if (const auto found = known.find({star, camp}); found != known.end()) return found->second;
-  std::vector<int> ids;
-  for (const JsonData& row : Table("Hero")) {
-    if (row["Star"] == star && (camp == 0 ? row["Group"] != kMonsterCamp : row["Group"] == camp))
-      ids.push_back(row["_id"].Int());
-  }
-  return known.emplace(std::pair{star, camp}, std::move(ids)).first->second;
+  // Tables stay as they were read, and a new player asks for the same lists many times over, so one pass over the
+  // heroes files them all: by star and camp, and by star alone (camp 0) for all but the monsters.
+  static const std::map<std::pair<int, int>, std::vector<int>> lists = [] {
+    std::map<std::pair<int, int>, std::vector<int>> filed;
+    for (const JsonData& row : Table("Hero")) {
+      const int star = row["Star"].Int();
+      const int camp = row["Group"].Int();
+      if (camp != 0) filed[{star, camp}].push_back(row["_id"].Int());
+      if (camp != kMonsterCamp) filed[{star, 0}].push_back(row["_id"].Int());
+    }
+    return filed;
+  }();
+  const auto found = lists.find({star, camp});
+  return found != lists.end() ? found->second : std::vector<int>();
 }
 
 }  // namespace standin

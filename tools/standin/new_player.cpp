@@ -11,6 +11,14 @@ constexpr int kTutorialFinished = 99999999;
 constexpr int kCamps = 6;
 constexpr int kLowestStar = 3;
 
+// The tables that making a player reads, here and in the features' OnCreate hooks, largest first so that they are the
+// first begun. They are parsed side by side before anything asks for one; a table missing here is still read when it is
+// first asked for, only alone.
+constexpr std::string_view kNewcomersTables[] = {"Hero", "Skill", "Item", "Achievement", "Buff", "DailyTask"};
+constexpr std::string_view kVeteransTables[] = {"Hero",      "Skill",    "HeroFormula", "Equip",      "Item",
+                                                "Vip",       "GemStone", "Achievement", "Buff",       "Friend",
+                                                "DailyTask", "Pub",      "GuildMill",   "GuildMillUp"};
+
 // Values of the item table's Type.
 constexpr int kProp = 1;
 constexpr int kEquipment = 2;
@@ -128,6 +136,7 @@ JsonData CreatePlayer(int64_t gid, bool veteran) {
                        {"orders", JsonData::Object()},
                        {"features", JsonData::Object()}};
   Player player(document);
+  ReadTables(veteran ? std::span<const std::string_view>(kVeteransTables) : kNewcomersTables);
   veteran ? EquipVeteran(player) : EquipNewcomer(player);
   player.Base().Set("headid", player.Heroes()[0]["tabId"]);
   for (const PlayerHook& create : Features().creators) create(player);

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <random>
 #include <unordered_map>
@@ -11,6 +13,7 @@
 #include "platform/assets/bundle.h"
 #include "platform/os/clock.h"
 #include "platform/os/host.h"
+#include "platform/os/side_by_side.h"
 
 namespace standin {
 namespace {
@@ -26,28 +29,48 @@ constexpr const char* kTableBundle = "table";
 int g_tablesKeptOpen = 0;
 std::shared_ptr<Bundle> g_tableBundle;
 
-std::shared_ptr<TextAsset> ReadTableFile(const std::string& path) {
-  if (g_tablesKeptOpen == 0) return LoadShipped<TextAsset>(path);
-  if (!g_tableBundle) g_tableBundle = Bundle::Open(Host::PackageFolder() / kTableBundle);
-  return g_tableBundle->Load<TextAsset>(path);
+std::shared_ptr<TextAsset> ReadTableFile(std::string_view name) {
+  const std::string path = fmt::format("Assets/Table/{}.bytes", name);
+  std::shared_ptr<TextAsset> file;
+  if (g_tablesKeptOpen == 0) {
+    file = LoadShipped<TextAsset>(path);
+  } else {
+    if (!g_tableBundle) g_tableBundle = Bundle::Open(Host::PackageFolder() / kTableBundle);
+    file = g_tableBundle->Load<TextAsset>(path);
+  }
+  if (!file) throw std::runtime_error(fmt::format("the package has no table {}", name));
+  return file;
 }
 
-LoadedTable LoadTable(std::string_view name) {
-  const auto file = ReadTableFile(fmt::format("Assets/Table/{}.bytes", name));
-  if (!file) throw std::runtime_error(fmt::format("the package has no table {}", name));
-  static const auto key = GameData::ReadConfig().tableKey;
-  std::string text = file->bytes;
-  for (size_t i = 0; i < text.size(); ++i) text[i] = static_cast<char>(text[i] ^ key[i % key.size()]);
+using Key = decltype(gameconfig::tableKey);
 
+const Key& TableKey() {
+  static const Key key = GameData::ReadConfig().tableKey;
+  return key;
+}
+
+// Touches nothing but its arguments, so that tables can be parsed on several threads at once.
+LoadedTable ParseTable(std::string text, const Key& key) {
+  for (size_t i = 0; i < text.size(); ++i) text[i] = static_cast<char>(text[i] ^ key[i % key.size()]);
   LoadedTable table = {JsonExt::Parse(text)["qzv"].List()};
   for (const JsonData& row : table.rows) table.byId.emplace(row["_id"].Long(), row);
   return table;
 }
 
-const LoadedTable& Loaded(std::string_view name) {
+std::map<std::string, LoadedTable, std::less<>>& LoadedTables() {
   static std::map<std::string, LoadedTable, std::less<>> tables;
+  return tables;
+}
+
+int g_tablesReadAlone = 0;
+
+const LoadedTable& Loaded(std::string_view name) {
+  auto& tables = LoadedTables();
   const auto found = tables.find(name);
-  return found != tables.end() ? found->second : tables.emplace(name, LoadTable(name)).first->second;
+  if (found != tables.end()) return found->second;
+  LoadedTable table = ParseTable(ReadTableFile(name)->bytes, TableKey());
+  ++g_tablesReadAlone;
+  return tables.emplace(name, std::move(table)).first->second;
 }
 
 }  // namespace
@@ -98,6 +121,26 @@ JsonData Column(const JsonData& array, std::string_view key) {
 }
 
 const std::vector<JsonData>& Table(std::string_view name) { return Loaded(name).rows; }
+
+void ReadTables(std::span<const std::string_view> names) {
+  const TablesKeptOpen bundle;
+  std::vector<std::string> missing;
+  std::vector<std::shared_ptr<TextAsset>> files;
+  for (const std::string_view name : names) {
+    if (LoadedTables().contains(name) || std::ranges::find(missing, name) != missing.end()) continue;
+    files.push_back(ReadTableFile(name));
+    missing.emplace_back(name);
+  }
+  std::vector<LoadedTable> parsed(files.size());
+  std::vector<std::function<void()>> jobs;
+  for (size_t i = 0; i < files.size(); ++i) {
+    jobs.emplace_back([&parsed, &files, &key = TableKey(), i] { parsed[i] = ParseTable(files[i]->bytes, key); });
+  }
+  SideBySide::Run(jobs);
+  for (size_t i = 0; i < parsed.size(); ++i) LoadedTables().emplace(std::move(missing[i]), std::move(parsed[i]));
+}
+
+int TablesReadAlone() { return g_tablesReadAlone; }
 
 std::optional<JsonData> FindRow(std::string_view table, int64_t id) {
   const auto& rows = Loaded(table).byId;

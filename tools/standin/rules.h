@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -71,6 +72,12 @@ const std::vector<JsonData>& Table(std::string_view name);
 std::optional<JsonData> FindRow(std::string_view table, int64_t id);
 // Refuses with kNotFound when there is no such row.
 JsonData Row(std::string_view table, int64_t id);
+
+// Parses those of these tables that are not yet read, side by side, for Table, FindRow and Row to give: a request that
+// reads several tables at once names them here first, since parsing them is most of its time.
+void ReadTables(std::span<const std::string_view> names);
+// How many tables were parsed one at a time, when first asked for, rather than by ReadTables.
+int TablesReadAlone();
 
 // While one lives, the tables read come from one opening of the package's table bundle rather than one opening each:
 // building a player reads a score of tables, and each opening reads the bundle's whole directory.

@@ -28,7 +28,10 @@ struct TextAsset final : Asset {
 // Declares, as a static, how files with one ending are decoded. A decoder throws on bad bytes.
 struct AssetType {
   using Decoder = std::function<std::shared_ptr<Asset>(std::string bytes, const std::string& path)>;
-  AssetType(const std::string& ending, Decoder decoder);
+  // `apart` declares that the decoder reads nothing but its bytes and touches nothing shared (no other asset, bundle,
+  // log or graphics call), so that files of this kind may be decoded on any thread.
+  AssetType(const std::string& ending, Decoder decoder, bool apart = false);
 
   static std::shared_ptr<Asset> Decode(std::string bytes, const std::string& path);
+  static bool DecodesApart(const std::string& path);
 };

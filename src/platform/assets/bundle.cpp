@@ -3,11 +3,13 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <numeric>
 
 #include "platform/assets/json_reader.h"
 #include "platform/os/files.h"
 #include "platform/os/host.h"
 #include "platform/os/log.h"
+#include "platform/os/side_by_side.h"
 #include "platform/os/strings.h"
 
 namespace {
@@ -16,6 +18,8 @@ constexpr zip_uint64_t kMaxAssetSize = 128 << 20;
 constexpr size_t kHashBytes = 16;
 // Assets load the assets that they name; a damaged bundle could make that a circle.
 constexpr int kMaxNestedLoads = 16;
+// What one load's pictures and sounds must come to before they are read on several threads: a few milliseconds' work.
+constexpr zip_uint64_t kBytesWorthWorkers = 1 << 20;
 
 // Never freed: a static may hold a bundle until the process exits.
 std::vector<Bundle*>& OpenBundles() {
@@ -26,6 +30,14 @@ std::vector<Bundle*>& OpenBundles() {
 // By path and checksum, so that a reopened bundle shares what is still alive and an updated one does not.
 std::map<std::pair<std::string, uint32_t>, std::weak_ptr<Asset>> g_loaded;
 int g_nestedLoads = 0;
+
+// What another thread read and decoded for a load that is yet to ask for it, by bundle, path and checksum.
+struct DecodedAhead {
+  std::shared_ptr<Asset> asset;
+  // Of the decoder, which the load rethrows, so that it logs as it would have.
+  std::exception_ptr failure;
+};
+std::map<std::tuple<const Bundle*, std::string, uint32_t>, DecodedAhead> g_ahead;
 
 [[noreturn]] void FailToOpen(const std::string& name, zip_error_t& error) {
   const std::string reason = zip_error_strerror(&error);
@@ -45,6 +57,39 @@ std::string ReadEntry(zip_t* archive, const zip_stat_t& entry) {
   }
   bytes.pop_back();
   return bytes;
+}
+
+// Leaves `error` to the caller.
+zip_t* OpenBytes(const std::string& bytes, zip_error_t& error) {
+  zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+  zip_t* archive = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
+  if (!archive) zip_source_free(source);
+  return archive;
+}
+
+// On a thread of its own: reads the entry from an archive of its own, since one cannot be shared, and decodes it.
+// Archives opened apart share nothing (opening one converts its entries' times with mktime, which is safe on any
+// thread). Anything but the entry that was asked for, and any fault in reading it, is left to the load itself.
+DecodedAhead DecodeApart(const std::function<zip_t*()>& reopen, const std::string& path, const zip_stat_t& asked) {
+  const std::unique_ptr<zip_t, decltype(&zip_discard)> archive(reopen(), &zip_discard);
+  zip_stat_t entry;
+  if (!archive || zip_stat_index(archive.get(), asked.index, ZIP_FL_ENC_RAW, &entry) != 0 || entry.crc != asked.crc ||
+      entry.size != asked.size || path != entry.name) {
+    return {};
+  }
+  std::string bytes;
+  try {
+    bytes = ReadEntry(archive.get(), entry);
+  } catch (const BundleError&) {
+    return {};
+  }
+  DecodedAhead decoded;
+  try {
+    decoded.asset = AssetType::Decode(std::move(bytes), path);
+  } catch (...) {
+    decoded.failure = std::current_exception();
+  }
+  return decoded;
 }
 
 std::vector<std::string> ReadNames(JsonReader& reader) {
@@ -81,6 +126,10 @@ std::shared_ptr<Bundle> Bundle::Open(const std::filesystem::path& file) {
     FailToOpen(bundle->m_name, error);
   }
   bundle->m_archive.reset(archive, &zip_discard);
+  bundle->m_reopen = [file] {
+    int ignored = 0;
+    return zip_open(file.c_str(), ZIP_RDONLY, &ignored);
+  };
   OpenBundles().push_back(bundle.get());
   return bundle;
 }
@@ -92,13 +141,17 @@ std::shared_ptr<Bundle> Bundle::FromBytes(std::string bytes, const std::string& 
   const auto held = std::make_shared<std::string>(std::move(bytes));
   zip_error_t error;
   zip_error_init(&error);
-  zip_source_t* source = zip_source_buffer_create(held->data(), held->size(), 0, &error);
-  zip_t* archive = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
-  if (!archive) {
-    zip_source_free(source);
-    FailToOpen(name, error);
-  }
+  zip_t* archive = OpenBytes(*held, error);
+  if (!archive) FailToOpen(name, error);
+  zip_error_fini(&error);
   bundle->m_archive.reset(archive, [held](zip_t* closed) { zip_discard(closed); });
+  bundle->m_reopen = [held] {
+    zip_error_t ignored;
+    zip_error_init(&ignored);
+    zip_t* again = OpenBytes(*held, ignored);
+    zip_error_fini(&ignored);
+    return again;
+  };
   OpenBundles().push_back(bundle.get());
   return bundle;
 }
@@ -121,7 +174,8 @@ std::shared_ptr<Asset> Bundle::LoadAny(const std::string& path) {
     if (g_nestedLoads > kMaxNestedLoads) throw BundleError("it refers to itself");
     if (!asset) {
       const auto read = [archive = m_archive, entry] { return ReadEntry(archive.get(), entry); };
-      known = asset = AssetType::Decode(read(), path);
+      known = asset = TakeAhead(path, entry.crc);
+      if (!asset) known = asset = AssetType::Decode(read(), path);
       asset->SetSource(read);
     }
     if (std::find(m_held.begin(), m_held.end(), asset) == m_held.end()) m_held.push_back(asset);
@@ -132,10 +186,78 @@ std::shared_ptr<Asset> Bundle::LoadAny(const std::string& path) {
   return asset;
 }
 
-std::shared_ptr<Asset> Bundle::FindAny(const std::string& path) {
+std::shared_ptr<Asset> Bundle::TakeAhead(const std::string& path, uint32_t crc) const {
+  const auto ahead = g_ahead.find({this, path, crc});
+  if (ahead == g_ahead.end()) return nullptr;
+  const DecodedAhead taken = std::move(ahead->second);
+  g_ahead.erase(ahead);
+  if (taken.failure) std::rethrow_exception(taken.failure);
+  return taken.asset;
+}
+
+Bundle* Bundle::Holder(const std::string& path) {
   const auto holder = std::find_if(OpenBundles().rbegin(), OpenBundles().rend(),
                                    [&path](const Bundle* bundle) { return bundle->Contains(path); });
-  return holder == OpenBundles().rend() ? nullptr : (*holder)->LoadAny(path);
+  return holder == OpenBundles().rend() ? nullptr : *holder;
+}
+
+std::shared_ptr<Asset> Bundle::FindAny(const std::string& path) {
+  Bundle* holder = Holder(path);
+  return holder ? holder->LoadAny(path) : nullptr;
+}
+
+std::vector<Bundle::AheadKey> Bundle::DecodeAhead(const std::vector<std::string>& paths) {
+  struct Job {
+    const Bundle* bundle;
+    std::string path;
+    zip_stat_t entry;
+  };
+  std::vector<Job> jobs;
+  for (const std::string& path : paths) {
+    const Bundle* holder = AssetType::DecodesApart(path) ? Holder(path) : nullptr;
+    zip_stat_t entry;
+    if (!holder || zip_stat(holder->m_archive.get(), path.c_str(), ZIP_FL_ENC_RAW, &entry) != 0) continue;
+    const auto known = g_loaded.find({path, entry.crc});
+    const bool alive = known != g_loaded.end() && !known->second.expired();
+    const bool queued = std::any_of(jobs.begin(), jobs.end(), [&](const Job& job) { return job.path == path; });
+    if (!alive && !queued && !g_ahead.contains({holder, path, entry.crc})) jobs.push_back({holder, path, entry});
+  }
+  // Threads that may have to wait for cores behind the rasteriser's cost more than a few small files read in turn.
+  const auto bytes = [](const Job& job) { return job.entry.size; };
+  if (jobs.size() < 2 ||
+      std::transform_reduce(jobs.begin(), jobs.end(), zip_uint64_t{0}, std::plus<>(), bytes) < kBytesWorthWorkers) {
+    return {};
+  }
+  // The largest first, so that the small ones fill in beside them rather than one large one coming last.
+  std::stable_sort(jobs.begin(), jobs.end(), [&](const Job& a, const Job& b) { return bytes(a) > bytes(b); });
+  std::vector<DecodedAhead> done(jobs.size());
+  std::vector<std::function<void()>> work;
+  for (size_t i = 0; i < jobs.size(); ++i) {
+    work.emplace_back(
+        [&job = jobs[i], &result = done[i]] { result = DecodeApart(job.bundle->m_reopen, job.path, job.entry); });
+  }
+  SideBySide::Run(work);
+  std::vector<AheadKey> keys;
+  for (size_t i = 0; i < jobs.size(); ++i) {
+    if (!done[i].asset && !done[i].failure) continue;
+    keys.emplace_back(jobs[i].bundle, jobs[i].path, jobs[i].entry.crc);
+    g_ahead[keys.back()] = std::move(done[i]);
+  }
+  return keys;
+}
+
+std::vector<std::shared_ptr<Asset>> Bundle::FindAll(const std::vector<std::string>& paths) {
+  // What is not taken goes when this ends; loads nested in these decode ahead for themselves, or take what this did.
+  struct Untaken {
+    std::vector<AheadKey> keys;
+    ~Untaken() {
+      for (const AheadKey& key : keys) g_ahead.erase(key);
+    }
+  } ahead{DecodeAhead(paths)};
+  std::vector<std::shared_ptr<Asset>> assets;
+  assets.reserve(paths.size());
+  for (const std::string& path : paths) assets.push_back(FindAny(path));
+  return assets;
 }
 
 void Bundle::ReleaseUnusedAssets() {

@@ -2,11 +2,14 @@
 // outlive it. Opening throws a BundleError; a load that fails logs why and gives nothing.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/assets/asset.h"
@@ -38,6 +41,9 @@ class Bundle {
   static std::shared_ptr<T> Find(const std::string& path) {
     return std::dynamic_pointer_cast<T>(FindAny(path));
   }
+  // The same as Find<Asset> for each path, in that order, with the same logs; but first the pictures and sounds among
+  // them that are yet to be loaded are read and decoded side by side.
+  static std::vector<std::shared_ptr<Asset>> FindAll(const std::vector<std::string>& paths);
   // Lets the open bundles forget the assets that nobody else holds.
   static void ReleaseUnusedAssets();
 
@@ -45,10 +51,17 @@ class Bundle {
   Bundle() = default;
   std::shared_ptr<Asset> LoadAny(const std::string& path);
   static std::shared_ptr<Asset> FindAny(const std::string& path);
+  static Bundle* Holder(const std::string& path);
+  using AheadKey = std::tuple<const Bundle*, std::string, uint32_t>;
+  // Reads and decodes those that can be decoded apart, side by side, for LoadAny to take; gives what it left.
+  static std::vector<AheadKey> DecodeAhead(const std::vector<std::string>& paths);
+  std::shared_ptr<Asset> TakeAhead(const std::string& path, uint32_t crc) const;
 
   std::string m_name;
   // Shared with the assets that read their file again.
   std::shared_ptr<zip> m_archive;
+  // Opens the same archive again, for another thread, which cannot share `m_archive`; gives null when it cannot.
+  std::function<zip*()> m_reopen;
   std::vector<std::shared_ptr<Asset>> m_held;
 };
 

@@ -36,7 +36,7 @@ std::string_view Chunk(std::string_view wav, std::string_view name) {
   }
 }
 
-const AssetType kClips(".wav", AudioClip::Decode);
+const AssetType kClips(".wav", AudioClip::Decode, true);
 
 }  // namespace
 
@@ -60,7 +60,8 @@ std::shared_ptr<AudioClip> AudioClip::Decode(std::string wav, const std::string&
 }
 
 AudioClip::~AudioClip() {
-  if (g_context && m_buffer) alDeleteBuffers(1, &m_buffer);
+  // A clip that failed its decoding on another thread never had a buffer, and reads nothing shared as it goes.
+  if (m_buffer && g_context) alDeleteBuffers(1, &m_buffer);
 }
 
 unsigned AudioClip::Buffer() {

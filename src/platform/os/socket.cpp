@@ -144,7 +144,10 @@ void Listener::SetRefusing(bool refusing) {
 }
 
 std::optional<Socket> Listener::Accept() {
-  if (m_refusing) return std::nullopt;
+  // Asking the system to accept costs it a new socket's file even when no connection waits, only to throw it away
+  // again, and a server asks in every frame; asking first whether one waits is much cheaper.
+  pollfd waiting = {m_socket.m_descriptor, POLLIN, 0};
+  if (m_refusing || poll(&waiting, 1, 0) <= 0 || (waiting.revents & POLLIN) == 0) return std::nullopt;
   Socket peer;
   peer.m_descriptor = accept4(m_socket.m_descriptor, nullptr, nullptr, kFlags);
   if (!peer.IsOpen()) return std::nullopt;

@@ -62,3 +62,5 @@ class Shader {
 
 // Every draw call adds one; the engine clears it when a frame's drawing begins.
 inline int g_drawCalls = 0;
+// Every clear of the whole window adds one; the engine zeroes it when a frame's drawing begins.
+inline int g_windowClears = 0;

@@ -87,17 +87,27 @@ size_t ByteSize(const Texture& texture) { return size_t{4} * texture.Width() * t
 
 [[noreturn]] void FailDamaged() { throw std::runtime_error("the picture is damaged"); }
 
+// A run's head comes in groups of seven bits, low group first, each byte but the last with its top bit set.
+constexpr int kGroupBits = 7;
+constexpr unsigned kMoreBit = 0x80;
+constexpr int kLastShift = 28;
+
 // Calls visit(kind, first, count, literal bytes) for each run, having checked that it lies within the picture.
 template <class Visit>
 void ForEachRun(std::string_view bytes, size_t width, size_t total, Visit visit) {
   using packed_picture::Run;
+  const auto* const data = reinterpret_cast<const unsigned char*>(bytes.data());
   size_t done = 0;
   for (size_t at = sizeof(packed_picture::Head); at < bytes.size();) {
-    size_t head = 0;
-    for (int shift = 0, more = 1; more; shift += 7) {
-      if (at == bytes.size() || shift > 28) FailDamaged();
-      more = bytes[at] & 0x80;
-      head |= static_cast<size_t>(bytes[at++] & 0x7F) << shift;
+    // Most heads are a single byte, which is all the loop asks of them.
+    size_t head = data[at++];
+    if (head & kMoreBit) {
+      head &= ~kMoreBit;
+      for (int shift = kGroupBits, more = 1; more; shift += kGroupBits) {
+        if (at == bytes.size() || shift > kLastShift) FailDamaged();
+        more = data[at] & kMoreBit;
+        head |= static_cast<size_t>(data[at++] & ~kMoreBit) << shift;
+      }
     }
     const auto kind = static_cast<Run>(head & ((1 << packed_picture::kKindBits) - 1));
     const size_t count = head >> packed_picture::kKindBits;
@@ -111,8 +121,8 @@ void ForEachRun(std::string_view bytes, size_t width, size_t total, Visit visit)
   if (done != total) FailDamaged();
 }
 
-const AssetType kSprites(".png", Sprite::Decode);
-const AssetType kMaps(".jpg", Sprite::Decode);
+const AssetType kSprites(".png", Sprite::Decode, true);
+const AssetType kMaps(".jpg", Sprite::Decode, true);
 
 }  // namespace
 

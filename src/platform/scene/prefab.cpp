@@ -72,18 +72,27 @@ std::shared_ptr<Prefab> Prefab::Parse(std::string_view xml, const std::string& p
   auto prefab = std::make_shared<Prefab>();
   prefab->SetPath(path);
   prefab->m_root = ReadElement(document.document_element(), path, xml, 0);
-  prefab->LoadReferences(prefab->m_root);
+  prefab->LoadReferences();
   return prefab;
 }
 
-void Prefab::LoadReferences(const Element& element) {
+void Prefab::LoadReferences() {
+  std::vector<std::string> references;
+  ListReferences(m_root, references);
+  const std::vector<std::shared_ptr<Asset>> assets = Bundle::FindAll(references);
+  for (size_t i = 0; i < references.size(); ++i) m_references[references[i]] = assets[i];
+}
+
+void Prefab::ListReferences(const Element& element, std::vector<std::string>& references) {
   for (const auto& [key, value] : element.attributes) {
     if (!value.starts_with("Assets/")) continue;
     for (const std::string& reference : Split(value, ';')) {
-      if (!m_references.contains(reference)) m_references[reference] = Bundle::Find<Asset>(reference);
+      if (std::find(references.begin(), references.end(), reference) == references.end()) {
+        references.push_back(reference);
+      }
     }
   }
-  for (const Element& child : element.children) LoadReferences(child);
+  for (const Element& child : element.children) ListReferences(child, references);
 }
 
 void Prefab::ReadyAhead() { ReadyReferences(m_root); }

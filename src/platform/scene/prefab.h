@@ -38,7 +38,9 @@ class Prefab final : public Asset {
   void ReadyAhead() override;
 
  private:
-  void LoadReferences(const Element& element);
+  // In the order in which the layout first names them.
+  void LoadReferences();
+  static void ListReferences(const Element& element, std::vector<std::string>& references);
   void ReadyReferences(const Element& element);
 
   Element m_root;
