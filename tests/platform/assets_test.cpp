@@ -214,9 +214,14 @@ TEST_F(Assets, JsonFaultsNameTheirLine) {
   };
   readAll("/* a\n*/ {'it\\'s': \"// no comment\", 'b': [1, 2e3]} // end");
   for (const std::string& text :
-       {std::string("/*\n*/ {\"a\" 1}"), std::string("[1,\n'open"), "\n" + std::string(65, '[')}) {
+       {std::string("/*\n*/ {\"a\" 1}"), std::string("[1,\n'open"), "\n" + std::string(65, '['),
+        // Escaped line breaks decode to real ones, which are not lines of the text.
+        std::string(R"(["a\nb\n", "\n",)") + "\n" + R"({"\n": [nul]})"}) {
     EXPECT_THAT([&] { readAll(text); }, testing::ThrowsMessage<JsonSyntaxError>(HasSubstr("line 2"))) << text;
   }
+  JsonReader reader(std::string(R"(["a\nb\n",)") + "\n1]");
+  for (int token = 0; token < 3; ++token) reader.Next();
+  EXPECT_THAT([&] { reader.Fail("no"); }, testing::ThrowsMessage<JsonSyntaxError>(HasSubstr("line 2")));
 }
 
 TEST_F(Assets, AClipEndsAfterItsLengthWithoutADevice) {

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr std::string_view kFraction = ".eE";
-
 // Copies the string literal that starts at `at` in double quotes; returns the offset after it.
 size_t CopyString(std::string_view text, size_t at, std::string& out) {
   const char quote = text[at++];
@@ -62,12 +60,14 @@ std::string Standardised(std::string_view text) {
 
 }  // namespace
 
-// Receives RapidJSON's calls and lists them as items.
+// Receives RapidJSON's calls and lists them as items. RapidJSON decodes the strings in place, in the reader's copy of
+// the text, so that an item points into it; line numbers are counted in the text as it was.
 struct JsonReader::Scanner : rapidjson::BaseReaderHandler<> {
   JsonReader& reader;
   const std::string& text;
-  rapidjson::StringStream stream{text.c_str()};
-  size_t counted = 0;
+  rapidjson::InsituStringStream stream{reader.m_strings.data()};
+  // The first line break not yet counted.
+  size_t nextBreak = text.find('\n');
   uint32_t line = 1;
   int depth = 0;
   // Why a call ended the parse.
@@ -78,8 +78,7 @@ struct JsonReader::Scanner : rapidjson::BaseReaderHandler<> {
     return false;
   }
   bool Add(Item item) {
-    line += static_cast<uint32_t>(std::count(text.begin() + counted, text.begin() + stream.Tell(), '\n'));
-    counted = stream.Tell();
+    for (const size_t at = stream.Tell(); nextBreak < at; nextBreak = text.find('\n', nextBreak + 1)) ++line;
     item.line = line;
     if (depth == 0) return Refuse("the top-level value is not an object or an array");
     if (depth > kMaxDepth) return Refuse("nested too deeply");
@@ -87,27 +86,35 @@ struct JsonReader::Scanner : rapidjson::BaseReaderHandler<> {
     return true;
   }
   bool AddText(JsonToken token, const char* chars, rapidjson::SizeType length) {
-    const auto start = static_cast<uint32_t>(reader.m_strings.size());
-    reader.m_strings.append(chars, length);
-    return Add({.token = token, .start = start, .length = length});
+    const auto start = static_cast<uint32_t>(chars - reader.m_strings.data());
+    Item item{token};
+    item.text = {start, length};
+    return Add(item);
+  }
+  bool AddInteger(JsonToken token, int64_t value) {
+    Item item{token};
+    item.integer = value;
+    return Add(item);
   }
   bool Open(JsonToken token) { return ++depth && Add({token}); }
   bool Close(JsonToken token) { return Add({token}) && depth--; }
 
   bool Null() { return Add({JsonToken::Null}); }
-  bool Bool(bool value) { return Add({.token = JsonToken::Boolean, .integer = value}); }
+  bool Bool(bool value) { return AddInteger(JsonToken::Boolean, value); }
   // RapidJSON hands numbers over as their text, which is converted here to the nearest value: its own conversion can be
   // a little off, and its exact one fails on some texts. A whole number beyond 64 bits becomes a double.
   bool RawNumber(const char* chars, rapidjson::SizeType length, bool) {
     const char* end = chars + length;
+    // A number with a fraction or an exponent stops the whole-number conversion short of its end.
     int64_t whole = 0;
-    if (std::find_first_of(chars, end, kFraction.begin(), kFraction.end()) == end &&
-        std::from_chars(chars, end, whole).ec == std::errc()) {
-      return Add({.token = std::in_range<int>(whole) ? JsonToken::Int : JsonToken::Long, .integer = whole});
+    if (const auto [stop, problem] = std::from_chars(chars, end, whole); problem == std::errc() && stop == end) {
+      return AddInteger(std::in_range<int>(whole) ? JsonToken::Int : JsonToken::Long, whole);
     }
     double number = 0;
     if (std::from_chars(chars, end, number).ec != std::errc()) return Refuse("a number is out of range");
-    return Add({.token = JsonToken::Double, .number = number});
+    Item item{JsonToken::Double};
+    item.number = number;
+    return Add(item);
   }
   bool String(const char* chars, rapidjson::SizeType length, bool) { return AddText(JsonToken::String, chars, length); }
   bool Key(const char* chars, rapidjson::SizeType length, bool) { return AddText(JsonToken::Name, chars, length); }
@@ -122,8 +129,10 @@ JsonReader::JsonReader(std::string_view source) {
   constexpr std::string_view kTokenStarts = "{}[],:\"-0123456789tfn";
   const std::string text = Standardised(source);
   if (text.find_first_not_of(kBlanks) == text.npos) return;
+  m_strings = text;
 
-  constexpr unsigned kFlags = rapidjson::kParseStopWhenDoneFlag | rapidjson::kParseNumbersAsStringsFlag;
+  constexpr unsigned kFlags =
+      rapidjson::kParseInsituFlag | rapidjson::kParseStopWhenDoneFlag | rapidjson::kParseNumbersAsStringsFlag;
   Scanner scanner{{}, *this, text};
   const rapidjson::ParseResult result = rapidjson::Reader().Parse<kFlags>(scanner.stream, scanner);
   if (result.Code() == rapidjson::kParseErrorTermination) {
@@ -160,7 +169,7 @@ void JsonReader::SkipValue() {
 
 std::string JsonReader::String() const {
   if (Token() != JsonToken::String && Token() != JsonToken::Name) Fail("expected a string");
-  return m_strings.substr(m_current.start, m_current.length);
+  return m_strings.substr(m_current.text.start, m_current.text.length);
 }
 
 int64_t JsonReader::Integer() const {

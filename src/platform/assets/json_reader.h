@@ -50,17 +50,24 @@ class JsonReader {
 
  private:
   struct Scanner;
+  // Where a string's or a name's text lies in m_strings.
+  struct Span {
+    uint32_t start;
+    uint32_t length;
+  };
+  // A long text has many of these, so the value's kinds share their place; the token says which it holds.
   struct Item {
     JsonToken token = JsonToken::End;
     uint32_t line = 1;
-    // For a string or a name: where its text lies in m_strings.
-    uint32_t start = 0;
-    uint32_t length = 0;
-    int64_t integer = 0;
-    double number = 0;
+    union {
+      int64_t integer = 0;  // Int, Long and Boolean
+      double number;        // Double
+      Span text;            // String and Name
+    };
   };
 
   std::vector<Item> m_items;
+  // A copy of the text in which the strings were decoded where they stood.
   std::string m_strings;
   std::string m_fault;
   size_t m_next = 0;
