@@ -1,5 +1,4 @@
 #include <sched.h>
-#include <zip.h>
 
 #include <atomic>
 #include <chrono>
@@ -13,6 +12,7 @@
 #include "platform/os/socket.h"
 #include "platform/os/stores.h"
 #include "platform/os/web_request.h"
+#include "standin/download_server.h"
 #include "support/scene_test.h"
 
 using testing::HasSubstr;
@@ -52,21 +52,7 @@ TEST_F(Assets, DamagedBytesGiveAnErrorThatNamesTheFile) {
 
 // A bundle of these entries, in this order.
 std::string Zipped(const std::vector<std::pair<std::string, std::string>>& entries) {
-  const std::unique_ptr<zip_source_t, decltype(&zip_source_free)> file(zip_source_buffer_create(nullptr, 0, 0, nullptr),
-                                                                       &zip_source_free);
-  zip_source_keep(file.get());
-  zip_t* archive = zip_open_from_source(file.get(), ZIP_TRUNCATE, nullptr);
-  for (const auto& [path, content] : entries) {
-    zip_file_add(archive, path.c_str(), zip_source_buffer(archive, content.data(), content.size(), 0), 0);
-  }
-  zip_stat_t written;
-  if (zip_close(archive) != 0 || zip_source_stat(file.get(), &written) != 0 || zip_source_open(file.get()) != 0) {
-    throw std::runtime_error("cannot make a bundle");
-  }
-  std::string bytes(written.size, '\0');
-  zip_source_read(file.get(), bytes.data(), bytes.size());
-  zip_source_close(file.get());
-  return bytes;
+  return standin::WithEntries({}, entries);
 }
 
 // A kind of file that decodes apart, as pictures do, and that tells whether two of them were ever decoded at once.

@@ -11,6 +11,27 @@
 #include "platform/os/strings.h"
 
 namespace standin {
+
+std::string WithEntries(const std::string& zip, const std::vector<std::pair<std::string, std::string>>& entries) {
+  const std::unique_ptr<zip_source_t, decltype(&zip_source_free)> file(
+      zip_source_buffer_create(zip.data(), zip.size(), 0, nullptr), &zip_source_free);
+  zip_t* archive = zip_open_from_source(file.get(), zip.empty() ? ZIP_TRUNCATE : 0, nullptr);
+  if (!archive) throw std::runtime_error("a bundle of the package is damaged");
+  zip_source_keep(file.get());
+  for (const auto& [path, content] : entries) {
+    zip_file_add(archive, path.c_str(), zip_source_buffer(archive, content.data(), content.size(), 0),
+                 ZIP_FL_OVERWRITE);
+  }
+  zip_stat_t written;
+  if (zip_close(archive) != 0 || zip_source_stat(file.get(), &written) != 0 || zip_source_open(file.get()) != 0) {
+    throw std::runtime_error("cannot make a changed bundle");
+  }
+  std::string bytes(written.size, '\0');
+  zip_source_read(file.get(), bytes.data(), bytes.size());
+  zip_source_close(file.get());
+  return bytes;
+}
+
 namespace {
 
 constexpr const char* kManifest = "ab";
@@ -25,20 +46,7 @@ constexpr int kNotFound = 404;
 
 // The zip, with one entry replaced.
 std::string WithEntry(const std::string& zip, const char* path, const std::string& content) {
-  const std::unique_ptr<zip_source_t, decltype(&zip_source_free)> file(
-      zip_source_buffer_create(zip.data(), zip.size(), 0, nullptr), &zip_source_free);
-  zip_t* archive = zip_open_from_source(file.get(), 0, nullptr);
-  if (!archive) throw std::runtime_error("a bundle of the package is damaged");
-  zip_source_keep(file.get());
-  zip_file_add(archive, path, zip_source_buffer(archive, content.data(), content.size(), 0), ZIP_FL_OVERWRITE);
-  zip_stat_t written;
-  if (zip_close(archive) != 0 || zip_source_stat(file.get(), &written) != 0 || zip_source_open(file.get()) != 0) {
-    throw std::runtime_error("cannot make a changed bundle");
-  }
-  std::string bytes(written.size, '\0');
-  zip_source_read(file.get(), bytes.data(), bytes.size());
-  zip_source_close(file.get());
-  return bytes;
+  return WithEntries(zip, {{path, content}});
 }
 
 // A zip ends with its comment's length and the comment, so one more byte of comment changes its hash and nothing else.

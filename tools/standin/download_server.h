@@ -7,12 +7,17 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace httplib {
 class Server;
 }
 
 namespace standin {
+
+// The zip, or a new one if it is empty, with these entries added or replaced, in this order.
+std::string WithEntries(const std::string& zip, const std::vector<std::pair<std::string, std::string>>& entries);
 
 // Changed: the manifest names other versions of a few bundles. Damaged: those also arrive spoilt. CutOff: only half
 // of them can be had. BrokenTable: they arrive whole, with a table that cannot be read. UnsafeName: the manifest's only
