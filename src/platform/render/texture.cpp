@@ -22,6 +22,10 @@ constexpr int kPageWidth = 2048, kPageHeight = 2560;
 constexpr int64_t kFramesBetweenEmptyings = 60;
 // A large picture goes to the card in strips, so that it is never whole in memory twice.
 constexpr int kStripRows = 32;
+// A picture is halved at most so often for the atlas. Its strips then halve as the whole does, their rows pairing up
+// as the whole's do.
+constexpr int kMostHalvings = 2;
+static_assert(kStripRows % (1 << kMostHalvings) == 0);
 // Runs are mostly a few pixels long.
 constexpr size_t kShortPiece = 8;
 constexpr int kMaxAtlasedSide = 700;
@@ -81,6 +85,12 @@ void NoteBound(int64_t& lastBound) {
 SpriteAtlas& TheAtlas() {
   static auto* atlas = new SpriteAtlas;
   return *atlas;
+}
+
+// What Bitmap::Halved leaves of a side.
+int HalvedSide(int side, int halvings) {
+  for (int i = 0; i < halvings; ++i) side = (side + 1) / 2;
+  return side;
 }
 
 size_t ByteSize(const Texture& texture) { return size_t{4} * texture.Width() * texture.Height(); }
@@ -333,7 +343,7 @@ void Sprite::DropPacked() {
 TextureRegion Sprite::Region(float scale) {
   if (!IsAtlased()) return {this};
   // Filtering is smooth down to half the size; below that, a halved copy takes over.
-  const int halvings = scale >= 0.45f ? 0 : scale >= 0.22f ? 1 : 2;
+  const int halvings = scale >= 0.45f ? 0 : scale >= 0.22f ? 1 : kMostHalvings;
   SpriteAtlas& shared = TheAtlas();
   if (std::exchange(m_regionsEpoch, shared.epoch) != shared.epoch) m_regions = {};
   if (m_regions[halvings].texture || !HasPixels()) return m_regions[halvings];
@@ -344,16 +354,16 @@ TextureRegion Sprite::Region(float scale) {
       shared.overflowed = true;
       return {this};
     }
-    // The whole picture is one strip, which is added as it is unless it is halved.
-    Unpack(Height(), [&](int, const Bitmap& whole) {
-      if (halvings == 0) {
-        region = shared.atlas.Add(whole);
-        return;
-      }
-      Bitmap bitmap = whole.Halved();
-      for (int i = 1; i < halvings; ++i) bitmap = bitmap.Halved();
-      region = shared.atlas.Add(bitmap);
-    });
+    // Strip by strip, halved as the whole would be, since a whole picture would be fresh memory each time.
+    const auto strips = [&](const Atlas::Put& put) {
+      Unpack(kStripRows, [&](int y, const Bitmap& strip) {
+        if (halvings == 0) return put(y, strip);
+        Bitmap bitmap = strip.Halved();
+        for (int i = 1; i < halvings; ++i) bitmap = bitmap.Halved();
+        put(y >> halvings, bitmap);
+      });
+    };
+    region = shared.atlas.Add(HalvedSide(Width(), halvings), HalvedSide(Height(), halvings), strips);
   }
   DropPacked();
   return m_regions[halvings] = region;
