@@ -298,22 +298,23 @@ void Sprite::Allocate() {
   std::vector<Sprite*>& uploaded = Uploaded();
   std::sort(uploaded.begin(), uploaded.end(),
             [](Sprite* a, Sprite* b) { return a->m_lastBoundFrame > b->m_lastBoundFrame; });
+  // Most large pictures are backdrops of one size. Making storage for one costs more than unpacking another again,
+  // since fresh memory is cleared and faulted in page by page: the picture of the same size that has been off the
+  // screen longest hands its storage on instead, to be covered by the new pixels, whether or not it would be given up.
+  const auto unseen = std::find_if(uploaded.rbegin(), uploaded.rend(), [this](Sprite* sprite) {
+    return sprite->Size() == Size() && sprite->m_lastBoundFrame < g_shownFrame;
+  });
+  const bool tookStorage = HasPixels() && unseen != uploaded.rend();
+  if (tookStorage) {
+    TakeStorage(**unseen);
+    uploaded.erase(std::next(unseen).base());
+  }
   size_t total = ByteSize(*this);
-  // Most large pictures are backdrops of one size. Making storage for one and freeing another's costs more than
-  // unpacking it, since fresh memory is cleared and faulted in page by page: a picture of the same size that is given
-  // up hands its storage on instead, to be covered by the new pixels.
-  bool tookStorage = false;
-  std::erase_if(uploaded, [this, &total, &tookStorage](Sprite* sprite) {
+  std::erase_if(uploaded, [&total](Sprite* sprite) {
     total += ByteSize(*sprite);
     const bool surplus = total > kOwnTextureBudget && sprite->m_lastBoundFrame < g_shownFrame;
-    if (!surplus) return false;
-    if (!tookStorage && HasPixels() && sprite->Size() == Size()) {
-      TakeStorage(*sprite);
-      tookStorage = true;
-    } else {
-      sprite->Release();
-    }
-    return true;
+    if (surplus) sprite->Release();
+    return surplus;
   });
   uploaded.push_back(this);
   if (!tookStorage) Texture::Allocate();
