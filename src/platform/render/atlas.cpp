@@ -15,6 +15,7 @@ void Frame(const Bitmap& strip, bool bottom, bool top, Bitmap& framed) {
   framed.width = strip.width + kFrame;
   framed.height = strip.height + bottom + top;
   framed.pixels.clear();
+  framed.pixels.reserve(size_t{1} * framed.width * framed.height);
   for (int y = bottom ? -1 : 0; y < strip.height + top; ++y) {
     const auto row = strip.pixels.begin() + std::clamp(y, 0, strip.height - 1) * strip.width;
     framed.pixels.push_back(row[0]);
