@@ -25,8 +25,10 @@ constexpr int kPageWidth = 2048, kPageHeight = 2560;
 constexpr int64_t kFramesBetweenEmptyings = 60;
 // A large picture goes to the card in strips, so that it is never whole in memory twice.
 using packed_picture::kStripRows;
-// Strips unpacked ahead of the one going to the card. Each has a buffer of its own, used again by a later strip.
-constexpr size_t kStripBuffers = 8;
+// What the buffers of strips unpacked ahead of the one going to the card may take, about eight strips of the widest
+// pictures, and how many there may be. Each strip's buffer is used again by a later strip.
+constexpr size_t kStripBufferBytes = 4 << 20;
+constexpr size_t kFewestStripBuffers = 2, kMostStripBuffers = 16;
 // Workers that unpack a picture's strips side by side. Four unpack a strip in about the time its upload takes, which
 // more would not shorten; the rest of the threads are left to the rasteriser and the bundles.
 constexpr size_t kStripUnpackers = 4;
@@ -188,7 +190,13 @@ void UnpackRuns(std::string_view packed, size_t from, size_t width, size_t total
 class StripRelay {
  public:
   StripRelay(std::string_view packed, const std::vector<uint32_t>& starts, size_t width, size_t height)
-      : m_packed(packed), m_starts(starts), m_width(width), m_height(height), m_states(starts.size()) {}
+      : m_packed(packed),
+        m_starts(starts),
+        m_width(width),
+        m_height(height),
+        m_buffers(std::clamp(kStripBufferBytes / (width * kStripRows * sizeof(uint32_t)), kFewestStripBuffers,
+                             kMostStripBuffers)),
+        m_states(starts.size()) {}
 
   std::vector<std::function<void()>> Jobs() {
     std::vector<std::function<void()>> jobs;
@@ -215,7 +223,7 @@ class StripRelay {
         m_changed.wait(lock, [&] { return m_states[strip] != State::Waiting; });
         if (m_states[strip] == State::Failed) return;
       }
-      take(static_cast<int>(strip) * kStripRows, m_buffers[strip % kStripBuffers]);
+      take(static_cast<int>(strip) * kStripRows, m_buffers[strip % m_buffers.size()]);
       const std::scoped_lock lock(m_mutex);
       m_taken = strip + 1;
       m_changed.notify_all();
@@ -228,7 +236,7 @@ class StripRelay {
   void Unpack(size_t strip) {
     {
       std::unique_lock lock(m_mutex);
-      m_changed.wait(lock, [&] { return strip < m_taken + kStripBuffers || m_stopped; });
+      m_changed.wait(lock, [&] { return strip < m_taken + m_buffers.size() || m_stopped; });
       if (m_stopped) return;
     }
     State state = State::Failed;
@@ -243,7 +251,7 @@ class StripRelay {
       }
     } report{*this, strip, state};
     // The buffer is made by the job that first uses it, so that its pages are faulted in on a worker.
-    Bitmap& buffer = m_buffers[strip % kStripBuffers];
+    Bitmap& buffer = m_buffers[strip % m_buffers.size()];
     if (buffer.pixels.empty())
       buffer = {static_cast<int>(m_width), kStripRows, std::vector<uint32_t>(m_width * kStripRows)};
     const size_t firstRow = strip * kStripRows, rows = std::min<size_t>(kStripRows, m_height - firstRow);
@@ -257,7 +265,7 @@ class StripRelay {
   const std::vector<uint32_t>& m_starts;
   const size_t m_width;
   const size_t m_height;
-  std::array<Bitmap, kStripBuffers> m_buffers;
+  std::vector<Bitmap> m_buffers;
   std::mutex m_mutex;
   std::condition_variable m_changed;
   std::vector<State> m_states;
@@ -358,21 +366,26 @@ std::shared_ptr<Sprite> Sprite::Decode(std::string bytes, const std::string&) {
   // Repeats copy pixels that came before, so the literal ones alone decide whether any lets light through. Their alpha
   // is the top byte of every pixel, and stays full in the bits that all of them have in common.
   uint32_t common = ~0u;
-  // A strip unpacks alone when a run begins it and none in it looks back further than its first pixel.
-  const size_t width = head.width, stripSize = width * kStripRows;
-  std::vector<uint32_t> stripStarts;
+  // A strip unpacks alone when a run begins it and none in it looks back further than its first pixel. Runs are many,
+  // so most are only checked against where their strip begins and ends.
+  const size_t width = head.width, total = width * head.height, stripSize = width * kStripRows;
   bool alone = head.height > kStripRows;
-  size_t inStrip = 0, runStart = sizeof head;
-  ForEachRun(bytes, sizeof head, width, width * head.height,
-             [&](packed_picture::Run kind, size_t, size_t count, const char* literals) {
+  std::vector<uint32_t> stripStarts;
+  if (alone) stripStarts.push_back(sizeof head);
+  size_t stripStart = 0, stripEnd = stripSize;
+  ForEachRun(bytes, sizeof head, width, total,
+             [&](packed_picture::Run kind, size_t first, size_t count, const char* literals) {
                using packed_picture::Run;
                if (alone) {
-                 if (inStrip == 0) stripStarts.push_back(static_cast<uint32_t>(runStart));
                  const size_t looksBack = kind == Run::Literal ? 0 : kind == Run::Repeat ? 1 : width;
-                 alone = looksBack <= inStrip && count <= stripSize - inStrip;
-                 inStrip += count;
-                 if (inStrip == stripSize) inStrip = 0;
-                 runStart = literals - bytes.data() + (kind == Run::Literal ? count * sizeof(uint32_t) : 0);
+                 alone = first >= stripStart + looksBack;
+                 if (first + count >= stripEnd && first + count < total) {
+                   alone = alone && first + count == stripEnd;
+                   const size_t literalBytes = kind == Run::Literal ? count * sizeof(uint32_t) : 0;
+                   stripStarts.push_back(static_cast<uint32_t>(literals - bytes.data() + literalBytes));
+                   stripStart = stripEnd;
+                   stripEnd += stripSize;
+                 }
                }
                if (kind != Run::Literal || common < kOpaqueAlpha) return;
                for (size_t i = 0; i < count; ++i) {
