@@ -113,7 +113,7 @@ void UIMaskManager::ReadyWhenIdle() {
   if (m_idleFrames < kIdleFramesBeforeReadying) return;
   if (!m_pictureReadied) {
     if (m_idleFrames == kIdleFramesBeforeReadying) ReadyPicture();
-  } else if (UIManager::ShownForms().size() == 1) {
+  } else if (FirstDraw::AnyLeft() && UIManager::ShownForms().size() == 1) {
     for (int i = 0; i < kFirstDrawsAFrame && FirstDraw::MakeNext(); ++i) {
     }
   }

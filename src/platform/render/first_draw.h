@@ -11,10 +11,13 @@ class FirstDraw {
   explicit FirstDraw(std::function<void()> draw);
   FirstDraw(const FirstDraw&) = delete;
 
+  static bool AnyLeft();
   // Makes the next one that has not been made, on the window with every pixel scissored away. False once all are.
   static bool MakeNext();
 
  private:
+  static FirstDraw* Next();
+
   std::function<void()> m_draw;
   bool m_made = false;
 };
