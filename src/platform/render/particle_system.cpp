@@ -66,7 +66,8 @@ void DrawTriangles(const std::vector<Vertex>& vertices) {
   glBindVertexArray(0);
 }
 
-// The sprites come from a page of the atlas, whose sides, like the white picture's, are powers of two.
+// The sprites come from a page of the atlas, whose height, unlike the white picture's, is no power of two: the first
+// real draw still makes the sampling of such a page, a fraction of a millisecond, and shares the rest.
 const FirstDraw kSparks([] {
   g_shader.Use();
   g_shader.Set("u_projection", Mat4(1));
