@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "core/load_scene.h"
+#include "platform/render/first_draw.h"
 #include "platform/render/image_step.h"
 #include "ui/ui_manager.h"
 
@@ -21,7 +22,7 @@ void UIMaskManager::OnCreate() {
 // measures what the one above it did in the frame before.
 void UIMaskManager::LateUpdate() {
   constexpr int kFramesToRefit = 3;
-  ReadyPictureWhenIdle();
+  ReadyWhenIdle();
   if (m_freezeLeft && !PopUpsHideScreen(nullptr)) Freeze();
   if (std::exchange(m_screen, Screen::Size()) != Screen::Size()) m_refitFramesLeft = kFramesToRefit;
   if (m_refitFramesLeft == 0) return;
@@ -98,16 +99,24 @@ void UIMaskManager::Freeze() {
 }
 
 // Once the city has stood alone for a frame after the loading screen left, but not in that frame, which still belongs
-// to the change of scene.
-void UIMaskManager::ReadyPictureWhenIdle() {
+// to the change of scene. In the frames after that, while nothing but the city is shown, the first draws of models and
+// sparks are made, two a frame (a few milliseconds each, and the city may stand alone for only a few frames before the
+// player's first tap), so that the first form to show a model does not make them in the frames that show it.
+void UIMaskManager::ReadyWhenIdle() {
   constexpr int kIdleFramesBeforeReadying = 2;
+  constexpr int kFirstDrawsAFrame = 2;
   const bool loading = LoadScene::Active && LoadScene::Active->node()->IsActive();
   // The targets of another scene, such as a battle's, take the spare's place as they go.
   if (loading) m_pictureReadied = false;
-  if (m_pictureReadied) return;
   const bool idle = !loading && !_maskBG->node()->IsActive() && UIManager::isUIActive(UIFormConst::MainUIPanel);
-  m_idleFrames = idle ? m_idleFrames + 1 : 0;
-  if (m_idleFrames == kIdleFramesBeforeReadying) ReadyPicture();
+  m_idleFrames = idle ? std::min(m_idleFrames + 1, kIdleFramesBeforeReadying + 1) : 0;
+  if (m_idleFrames < kIdleFramesBeforeReadying) return;
+  if (!m_pictureReadied) {
+    if (m_idleFrames == kIdleFramesBeforeReadying) ReadyPicture();
+  } else if (FirstDraw::AnyLeft() && UIManager::ShownForms().size() == 1) {
+    for (int i = 0; i < kFirstDrawsAFrame && FirstDraw::MakeNext(); ++i) {
+    }
+  }
 }
 
 // The first pop-up over the city would otherwise pay, in the frame that shows it, for the picture's fresh memory, which

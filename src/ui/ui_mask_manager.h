@@ -33,7 +33,7 @@ class UIMaskManager final : public Component {
   // that nothing behind it could be seen.
   bool PopUpsHideScreen(UIBaseForm* opening) const;
   void TakeSnapshot();
-  void ReadyPictureWhenIdle();
+  void ReadyWhenIdle();
   void ReadyPicture();
 
   static inline Ref<UIMaskManager> _instance;
@@ -61,7 +61,7 @@ class UIMaskManager final : public Component {
   // Left unfrozen while pop-ups hide the whole screen, since no picture would be seen: the views then go on, and the
   // frame leaves them undrawn. They are frozen should the pop-ups no longer hide them.
   bool m_freezeLeft = false;
-  // The city's frames in a row with nothing over it, up to the one in which the picture is readied.
+  // The city's frames in a row with nothing over it, counted up to one past those before the picture is readied.
   int m_idleFrames = 0;
   bool m_pictureReadied = false;
 };

@@ -203,6 +203,119 @@ TEST(Pictures, GoToTheAtlasWithoutFreshMemoryOfTheirSize) {
   }
 }
 
+// Whether each strip of 32 rows unpacks alone decides only how the strips are unpacked, not what they hold: side by
+// side on the workers, or one after another, every way gives the same strips in the same order.
+TEST(Pictures, UnpackInStripsSideBySideOnlyWhenEachStandsAlone) {
+  // 2 x 70 in strips of 32, 32 and 6 rows: rows 0-31 are "1 2", rows 32-65 all 3 and rows 66-69 all 7.
+  constexpr int kLiteral = 0, kRepeat = 1, kRowBefore = 2, kWidth = 2, kHeight = 70;
+  struct Case {
+    std::vector<std::tuple<int, int, std::vector<uint32_t>>> runs;
+    bool alone;
+  };
+  const Case cases[] = {
+      // Runs that stop at every strip's edge and look back only within their strip.
+      {{{kLiteral, 2, {1, 2}},
+        {kRowBefore, 62, {}},
+        {kLiteral, 1, {3}},
+        {kRepeat, 63, {}},
+        {kLiteral, 1, {3}},
+        {kRepeat, 3, {}},
+        {kLiteral, 1, {7}},
+        {kRepeat, 7, {}}},
+       true},
+      // A repeat that runs on into the last strip.
+      {{{kLiteral, 2, {1, 2}},
+        {kRowBefore, 62, {}},
+        {kLiteral, 1, {3}},
+        {kRepeat, 67, {}},
+        {kLiteral, 1, {7}},
+        {kRepeat, 7, {}}},
+       false},
+      // A repeat of the pixel before a strip's first.
+      {{{kLiteral, 2, {1, 2}},
+        {kRowBefore, 62, {}},
+        {kLiteral, 1, {3}},
+        {kRepeat, 63, {}},
+        {kRepeat, 4, {}},
+        {kLiteral, 1, {7}},
+        {kRepeat, 7, {}}},
+       false},
+      // A copy of the row before a strip's first row.
+      {{{kLiteral, 2, {1, 2}},
+        {kRowBefore, 62, {}},
+        {kLiteral, 1, {3}},
+        {kRepeat, 63, {}},
+        {kRowBefore, 4, {}},
+        {kLiteral, 1, {7}},
+        {kRepeat, 7, {}}},
+       false},
+  };
+  std::vector<uint32_t> whole(64, 0);
+  for (size_t i = 0; i < 64; ++i) whole[i] = 1 + i % 2;
+  whole.resize(132, 3);
+  whole.resize(kWidth * kHeight, 7);
+  for (const Case& picture : cases) {
+    SCOPED_TRACE(&picture - cases);
+    const std::shared_ptr<Sprite> sprite = Sprite::Decode(Packed(kWidth, kHeight, picture.runs), "");
+    EXPECT_EQ(sprite->StripsStandAlone(), picture.alone);
+    std::vector<std::pair<int, std::vector<uint32_t>>> oneByOne, inStrips;
+    const auto keep = [](auto& strips) {
+      return [&strips](int y, const Bitmap& strip) {
+        strips.emplace_back(y, std::vector(strip.pixels.begin(), strip.pixels.begin() + strip.width * strip.height));
+      };
+    };
+    sprite->Unpack(32, keep(oneByOne));
+    bool ranFirst = false;
+    sprite->UnpackInStrips([&] { ranFirst = inStrips.empty(); }, keep(inStrips));
+    EXPECT_TRUE(ranFirst);
+    EXPECT_EQ(inStrips, oneByOne);
+    std::vector<uint32_t> pixels;
+    for (const auto& [y, strip] : inStrips) pixels.insert(pixels.end(), strip.begin(), strip.end());
+    EXPECT_EQ(pixels, whole);
+    if (!picture.alone) continue;
+
+    // A taker that stops part way leaves no strip waiting for it, and the next picture unpacks as before.
+    int taken = 0;
+    EXPECT_THROW(sprite->UnpackInStrips([] {},
+                                        [&](int, const Bitmap&) {
+                                          if (++taken == 2) throw std::runtime_error("stop");
+                                        }),
+                 std::runtime_error);
+    EXPECT_EQ(taken, 2);
+    inStrips.clear();
+    sprite->UnpackInStrips([] {}, keep(inStrips));
+    EXPECT_EQ(inStrips, oneByOne);
+    // Cut short, it is damaged as any picture is.
+    const std::string packed = Packed(kWidth, kHeight, picture.runs);
+    EXPECT_THROW(Sprite::Decode(packed.substr(0, packed.size() - 1), ""), std::runtime_error);
+  }
+}
+
+// More strips than there are buffers for them, so that later strips reuse the buffers of those already taken.
+TEST(Pictures, UnpackManyStripsSideBySideInTheirOrder) {
+  constexpr int kLiteral = 0, kRowBefore = 2, kWidth = 3, kStrips = 40, kHeight = kStrips * 32 - 5;
+  std::vector<std::tuple<int, int, std::vector<uint32_t>>> runs;
+  for (uint32_t strip = 0; strip < kStrips; ++strip) {
+    const int rows = std::min(32, kHeight - static_cast<int>(strip) * 32);
+    runs.push_back({kLiteral, kWidth, {strip, strip + 100, strip + 200}});
+    runs.push_back({kRowBefore, (rows - 1) * kWidth, {}});
+  }
+  const std::shared_ptr<Sprite> sprite = Sprite::Decode(Packed(kWidth, kHeight, runs), "");
+  ASSERT_TRUE(sprite->StripsStandAlone());
+  int next = 0;
+  sprite->UnpackInStrips([] {},
+                         [&](int y, const Bitmap& strip) {
+                           ASSERT_EQ(y, next);
+                           const auto first = static_cast<uint32_t>(y / 32);
+                           for (int i = 0; i < strip.width * strip.height; ++i)
+                             ASSERT_EQ(strip.pixels[i], first + i % kWidth * 100) << y;
+                           // A slow taker lets the workers run ahead as far as the buffers allow.
+                           std::this_thread::sleep_for(std::chrono::microseconds(100));
+                           next = y + strip.height;
+                         });
+  EXPECT_EQ(next, kHeight);
+}
+
 // Only a picture that hides what lies below lets the drawing leave that out, so one pixel short of full alpha counts.
 TEST(Pictures, KnowWhetherAnyPixelLetsLightThrough) {
   constexpr int kLiteral = 0, kRepeat = 1, kRowBefore = 2;

@@ -1,11 +1,13 @@
 #include "platform/os/side_by_side.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
 #include <sched.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <latch>
 #include <memory>
 #include <mutex>
@@ -100,6 +102,44 @@ TEST(SideBySide, AJobMayRunJobsOfItsOwn) {
   std::vector<std::function<void()>> inner(kJobs, [&] { ++runs; });
   SideBySide::Run(std::vector<std::function<void()>>(kJobs, [&] { SideBySide::Run(inner); }));
   EXPECT_EQ(runs, kJobs * kJobs);
+}
+
+// The calling thread's own work may wait for the jobs, which the workers do meanwhile, as many at once as it allows.
+TEST(SideBySide, TheCallersOwnWorkRunsWhileTheWorkersTakeTheJobs) {
+  if (SideBySide::Helpers() == 0) GTEST_SKIP() << "on one core every job runs on the calling thread";
+  constexpr int kJobs = 6;
+  const pid_t caller = gettid();
+  std::mutex mutex;
+  std::condition_variable changed;
+  int done = 0, running = 0, mostRunning = 0;
+  std::vector<std::function<void()>> jobs(kJobs, [&] {
+    std::unique_lock lock(mutex);
+    EXPECT_NE(gettid(), caller);
+    mostRunning = std::max(mostRunning, ++running);
+    changed.wait_for(lock, std::chrono::milliseconds(200), [&] { return running == 2; });
+    --running;
+    ++done;
+    changed.notify_all();
+  });
+  SideBySide::Run(
+      jobs,
+      [&] {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return done == kJobs; });
+      },
+      2);
+  EXPECT_EQ(mostRunning, std::min<int>(2, SideBySide::Helpers()));
+
+  // What the caller's work threw wins over what the jobs threw.
+  const auto fail = [](const char* what) { return [what] { throw std::runtime_error(what); }; };
+  EXPECT_THAT([&] { SideBySide::Run({fail("job")}, fail("own"), 1); },
+              testing::ThrowsMessage<std::runtime_error>(testing::StrEq("own")));
+  EXPECT_THAT(
+      [&] {
+        SideBySide::Run(
+            {fail("job")}, [] {}, 1);
+      },
+      testing::ThrowsMessage<std::runtime_error>(testing::StrEq("job")));
 }
 
 }  // namespace

@@ -7,7 +7,9 @@ from pathlib import Path
 from common import Asset, PackError, digest, parse_xml
 
 _NAMESPACES = 'xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink"'
-_BAKE_SOURCE = Path(__file__).with_name("bake.cpp").read_bytes()
+# The baker's source and the format it writes, which decide what it makes of a picture.
+_BAKE_SOURCE = (Path(__file__).with_name("bake.cpp").read_bytes()
+                + Path(__file__).parents[2].joinpath("src/platform/render/packed_picture.h").read_bytes())
 
 
 def sprite_path(name):

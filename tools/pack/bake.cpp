@@ -3,6 +3,7 @@
 #define SDL_MAIN_HANDLED
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <iterator>
@@ -28,11 +29,12 @@ std::vector<uint32_t> PremultipliedBottomUp(const SDL_Surface& surface) {
   return pixels;
 }
 
-// How many pixels from `at` on equal those `distance` before them.
-size_t MatchLength(const std::vector<uint32_t>& pixels, size_t at, size_t distance) {
-  size_t end = at;
-  while (at >= distance && end < pixels.size() && pixels[end] == pixels[end - distance]) ++end;
-  return end - at;
+// How many pixels from `at` on, up to `end`, equal those `distance` before them, which must lie at `start` or later.
+size_t MatchLength(const std::vector<uint32_t>& pixels, size_t at, size_t distance, size_t start, size_t end) {
+  if (at < start + distance) return 0;
+  size_t matched = at;
+  while (matched < end && pixels[matched] == pixels[matched - distance]) ++matched;
+  return matched - at;
 }
 
 void WriteRun(Run kind, size_t count) {
@@ -41,15 +43,21 @@ void WriteRun(Run kind, size_t count) {
   std::putchar(static_cast<int>(head));
 }
 
-void WritePixels(const std::vector<uint32_t>& pixels, size_t width) {
+// Packs the pixels in runs that stay within strips of `stripSize` pixels and look back only within their own strip.
+void WritePixels(const std::vector<uint32_t>& pixels, size_t width, size_t stripSize) {
+  const auto stripStart = [stripSize](size_t at) { return at / stripSize * stripSize; };
+  const auto stripEnd = [&](size_t at) { return std::min(stripStart(at) + stripSize, pixels.size()); };
   size_t written = 0;
   const auto writeLiterals = [&](size_t end) {
-    if (end == written) return;
-    WriteRun(Run::Literal, end - written);
-    std::fwrite(&pixels[written], sizeof(uint32_t), end - written, stdout);
+    for (size_t piece = 0; written < end; written += piece) {
+      piece = std::min(end, stripEnd(written)) - written;
+      WriteRun(Run::Literal, piece);
+      std::fwrite(&pixels[written], sizeof(uint32_t), piece, stdout);
+    }
   };
   for (size_t at = 0; at < pixels.size();) {
-    const size_t repeated = MatchLength(pixels, at, 1), copied = MatchLength(pixels, at, width);
+    const size_t start = stripStart(at), end = stripEnd(at);
+    const size_t repeated = MatchLength(pixels, at, 1, start, end), copied = MatchLength(pixels, at, width, start, end);
     if (repeated == 0 && copied == 0) {
       ++at;
       continue;
@@ -77,6 +85,9 @@ int main(int argc, char** argv) {
     head.border[side] = static_cast<uint16_t>(std::stoi(argv[side + 1]));
   }
   std::fwrite(&head, sizeof head, 1, stdout);
-  WritePixels(PremultipliedBottomUp(*surface), surface->w);
+  const size_t width = surface->w, height = surface->h;
+  // A small picture goes to the atlas whole, so its runs may run on.
+  const bool inStrips = std::max(width, height) > packed_picture::kMaxAtlasedSide;
+  WritePixels(PremultipliedBottomUp(*surface), width, inStrips ? width * packed_picture::kStripRows : width * height);
   return std::fflush(stdout) == 0 ? 0 : 1;
 }

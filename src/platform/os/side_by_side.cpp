@@ -42,10 +42,10 @@ class Workers {
 
   size_t Count() const { return m_threads.size(); }
 
-  // Has up to `helpers` workers run `work` beside the calling thread, which runs it too, and returns once each of them
-  // has returned from it. `work` returns when no job is left to take, so a worker that has not begun by the time the
-  // caller's own turn ends is not wanted any more.
-  void Lend(size_t helpers, const std::function<void()>& work) {
+  // Has up to `helpers` workers run `work` while the calling thread runs `meanwhile` and then `work` too, and returns
+  // once each of them has returned from it. `work` returns when no job is left to take, so a worker that has not begun
+  // by the time the caller's own turn ends is not wanted any more. Rethrows what `meanwhile` threw.
+  void Lend(size_t helpers, const std::function<void()>& work, const std::function<void()>& meanwhile = {}) {
     const std::scoped_lock turn(m_turn);
     {
       const std::scoped_lock lock(m_mutex);
@@ -53,10 +53,19 @@ class Workers {
       m_wanted = helpers;
     }
     m_wake.notify_all();
+    std::exception_ptr failure;
+    try {
+      if (meanwhile) meanwhile();
+    } catch (...) {
+      failure = std::current_exception();
+    }
     work();
-    std::unique_lock lock(m_mutex);
-    m_wanted = 0;
-    m_idle.wait(lock, [this] { return m_busy == 0; });
+    {
+      std::unique_lock lock(m_mutex);
+      m_wanted = 0;
+      m_idle.wait(lock, [this] { return m_busy == 0; });
+    }
+    if (failure) std::rethrow_exception(failure);
   }
 
   ~Workers() {
@@ -107,7 +116,14 @@ class Workers {
 
 }  // namespace
 
+size_t SideBySide::Helpers() { return t_runningJobs ? 0 : Workers::Shared().Count(); }
+
 void SideBySide::Run(const std::vector<std::function<void()>>& jobs) {
+  Run(jobs, {}, jobs.empty() ? 0 : jobs.size() - 1);
+}
+
+void SideBySide::Run(const std::vector<std::function<void()>>& jobs, const std::function<void()>& meanwhile,
+                     size_t helpers) {
   std::vector<std::exception_ptr> failures(jobs.size());
   std::atomic<size_t> next = 0;
   const std::function<void()> work = [&] {
@@ -120,13 +136,22 @@ void SideBySide::Run(const std::vector<std::function<void()>>& jobs) {
     }
   };
   // The calling thread takes jobs too, so a single one runs without another thread.
-  if (jobs.size() < 2 || t_runningJobs) {
+  if (helpers > 0) helpers = std::min({helpers, jobs.size(), Helpers()});
+  if (helpers == 0) {
+    std::exception_ptr failure;
+    try {
+      if (meanwhile) meanwhile();
+    } catch (...) {
+      failure = std::current_exception();
+    }
     work();
+    if (failure) std::rethrow_exception(failure);
   } else {
-    Workers& workers = Workers::Shared();
-    t_runningJobs = true;
-    workers.Lend(std::min(workers.Count(), jobs.size() - 1), work);
-    t_runningJobs = false;
+    struct RunningJobs {
+      RunningJobs() { t_runningJobs = true; }
+      ~RunningJobs() { t_runningJobs = false; }
+    } running;
+    Workers::Shared().Lend(helpers, work, meanwhile);
   }
   for (const std::exception_ptr& failure : failures) {
     if (failure) std::rethrow_exception(failure);

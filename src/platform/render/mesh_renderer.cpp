@@ -5,6 +5,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "platform/render/first_draw.h"
 #include "platform/render/mesh_shader.h"
 
 namespace {
@@ -21,6 +22,23 @@ Vertex Bent(const Vertex& vertex, const MeshData::Influence& influence, const Ma
   for (int i = 0; i < 4; ++i) blend += bones[influence.joints[i]] * influence.weights[i];
   return moved(blend);
 }
+
+// A triangle of the models' usual shader, whose vertex stage and lighting all mesh shaders share.
+void DrawToonTriangle(float alpha) {
+  const Material toon("Battle/Self-Illumin/Diffuse");
+  View view;
+  view.alpha = alpha;
+  MeshShader::Use(toon, view, Mat4(1));
+  MeshBuffers buffers;
+  buffers.Bind();
+  buffers.SetIndices(std::vector<uint32_t>{0, 1, 2});
+  buffers.SetVertices(std::vector<Vertex>(3));
+  buffers.Draw({0, 3});
+}
+
+// A form's model, and the same as it fades in or out with its form.
+const FirstDraw kModel([] { DrawToonTriangle(1); });
+const FirstDraw kFadingModel([] { DrawToonTriangle(0.5f); });
 
 }  // namespace
 

@@ -8,6 +8,12 @@ namespace packed_picture {
 
 constexpr uint32_t kMark = 0x58544B4C;  // "LKTX"
 constexpr int kKindBits = 2;
+// A picture with a side longer than this has a texture of its own, which is filled in strips of kStripRows rows from
+// the bottom up. The packer lets each of its strips unpack alone: no run crosses from one strip into the next, and no
+// run in a strip's first row copies the row before, nor its first pixel the pixel before. Older pictures, and damaged
+// ones, may not keep to that; the reader finds out which do.
+constexpr int kMaxAtlasedSide = 700;
+constexpr int kStripRows = 32;
 
 struct Head {
   uint32_t mark = kMark;

@@ -9,6 +9,7 @@
 
 #include "platform/os/clock.h"
 #include "platform/os/screen.h"
+#include "platform/render/first_draw.h"
 
 COMPONENT(ParticleSystem);
 
@@ -64,6 +65,15 @@ void DrawTriangles(const std::vector<Vertex>& vertices) {
   ++g_drawCalls;
   glBindVertexArray(0);
 }
+
+// The sprites come from a page of the atlas, whose height, unlike the white picture's, is no power of two: the first
+// real draw still makes the sampling of such a page, a fraction of a millisecond, and shares the rest.
+const FirstDraw kSparks([] {
+  g_shader.Use();
+  g_shader.Set("u_projection", Mat4(1));
+  Texture::White()->Bind();
+  DrawTriangles(std::vector<Vertex>(3));
+});
 
 // The sprites of successive systems that share a texture page, not yet drawn.
 struct {

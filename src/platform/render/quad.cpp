@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "platform/render/first_draw.h"
 #include "platform/scene/fields.h"
 
 COMPONENT(ViewPicture);
@@ -21,6 +22,15 @@ void main() {
 constexpr char kPlain[] = "void main() { fragColor = texture(_MainTex, v_uv); }";
 const QuadShader kOpaque("Unlit/Texture", Shader::Blend::Off, kPlain);
 const QuadShader kTransparent("Unlit/Transparent", Shader::Blend::Over, kPlain);
+
+// A camera's background picture.
+const FirstDraw kBackground([] {
+  Shader& shader = *Shader::Find(kOpaque.Name());
+  shader.Use();
+  shader.Set("_MainTex", 0);
+  Texture::White()->Bind();
+  DrawQuad(shader);
+});
 
 }  // namespace
 

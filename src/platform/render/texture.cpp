@@ -4,12 +4,15 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <stdexcept>
 
 #include "platform/os/clock.h"
 #include "platform/os/screen.h"
+#include "platform/os/side_by_side.h"
 #include "platform/render/atlas.h"
 #include "platform/render/packed_picture.h"
 
@@ -21,14 +24,21 @@ constexpr int kPageWidth = 2048, kPageHeight = 2560;
 // use their own texture until it is emptied, which a screen that needs more than a page must not cause in every frame.
 constexpr int64_t kFramesBetweenEmptyings = 60;
 // A large picture goes to the card in strips, so that it is never whole in memory twice.
-constexpr int kStripRows = 32;
+using packed_picture::kStripRows;
 // A picture is halved at most so often for the atlas. Its strips then halve as the whole does, their rows pairing up
 // as the whole's do.
 constexpr int kMostHalvings = 2;
 static_assert(kStripRows % (1 << kMostHalvings) == 0);
+// What the buffers of strips unpacked ahead of the one going to the card may take, about eight strips of the widest
+// pictures, and how many there may be. Each strip's buffer is used again by a later strip.
+constexpr size_t kStripBufferBytes = 4 << 20;
+constexpr size_t kFewestStripBuffers = 2, kMostStripBuffers = 16;
+// Workers that unpack a picture's strips side by side. Four unpack a strip in about the time its upload takes, which
+// more would not shorten; the rest of the threads are left to the rasteriser and the bundles.
+constexpr size_t kStripUnpackers = 4;
 // Runs are mostly a few pixels long.
 constexpr size_t kShortPiece = 8;
-constexpr int kMaxAtlasedSide = 700;
+using packed_picture::kMaxAtlasedSide;
 // What sprites' own textures may take before those not drawn for longest are given up.
 constexpr size_t kOwnTextureBudget = 24 << 20;
 // A pixel at least this large has the whole of its alpha byte set.
@@ -102,13 +112,14 @@ constexpr int kGroupBits = 7;
 constexpr unsigned kMoreBit = 0x80;
 constexpr int kLastShift = 28;
 
-// Calls visit(kind, first, count, literal bytes) for each run, having checked that it lies within the picture.
+// Calls visit(kind, first, count, literal bytes) for each run from byte `from` to the end, having checked that it lies
+// within the `total` pixels that they make and looks back no further than their first.
 template <class Visit>
-void ForEachRun(std::string_view bytes, size_t width, size_t total, Visit visit) {
+void ForEachRun(std::string_view bytes, size_t from, size_t width, size_t total, Visit visit) {
   using packed_picture::Run;
   const auto* const data = reinterpret_cast<const unsigned char*>(bytes.data());
   size_t done = 0;
-  for (size_t at = sizeof(packed_picture::Head); at < bytes.size();) {
+  for (size_t at = from; at < bytes.size();) {
     // Most heads are a single byte, which is all the loop asks of them.
     size_t head = data[at++];
     if (head & kMoreBit) {
@@ -130,6 +141,147 @@ void ForEachRun(std::string_view bytes, size_t width, size_t total, Visit visit)
   }
   if (done != total) FailDamaged();
 }
+
+using Take = std::function<void(int, const Bitmap&)>;
+
+// Unpacks the runs from byte `from` on, which make `total` pixels, into `strip` (whose pixels hold `rows` rows), and
+// gives each strip as take(y, strip), counting rows from `firstRow`; the last may have fewer rows.
+void UnpackRuns(std::string_view packed, size_t from, size_t width, size_t total, int rows, int firstRow, Bitmap& strip,
+                const Take& take) {
+  using packed_picture::Run;
+  const size_t stripSize = width * rows;
+  // The strip is a ring: a run that looks back from its first row finds the last row of the strip before. Runs are
+  // short, so the place in the row and in the strip is carried along rather than divided out for each piece.
+  uint32_t* const pixels = strip.pixels.data();
+  const char* const packedEnd = packed.data() + packed.size();
+  size_t column = 0, inStrip = 0;
+  ForEachRun(packed, from, width, total, [&](Run kind, size_t at, size_t count, const char* literals) {
+    while (count > 0) {
+      const size_t piece = std::min(count, width - column);
+      uint32_t* out = pixels + inStrip;
+      // A short piece is copied at a fixed length, which spares a call and its branches. What it writes past its end
+      // stays in its own row, where nothing is read before later pieces write it; with one row to a strip, though,
+      // the rest of the row still holds the row before, which is yet to be read.
+      const bool isShort = rows > 1 && piece <= kShortPiece && column + kShortPiece <= width;
+      if (kind == Run::Literal) {
+        if (isShort && literals + kShortPiece * sizeof *out <= packedEnd) {
+          std::memcpy(out, literals, kShortPiece * sizeof *out);
+        } else {
+          std::memcpy(out, literals, piece * sizeof *out);
+        }
+        literals += piece * sizeof *out;
+      } else if (kind == Run::Repeat) {
+        const uint32_t last = pixels[inStrip > 0 ? inStrip - 1 : stripSize - 1];
+        std::fill_n(out, isShort ? kShortPiece : piece, last);
+      } else {
+        // Then the row before lies a whole row or more away, and the two cannot overlap.
+        const uint32_t* before = pixels + (inStrip >= width ? inStrip - width : inStrip + stripSize - width);
+        if (isShort) {
+          std::memcpy(out, before, kShortPiece * sizeof *out);
+        } else {
+          std::memmove(out, before, piece * sizeof *out);
+        }
+      }
+      count -= piece;
+      at += piece;
+      inStrip += piece;
+      column += piece;
+      if (column == width) column = 0;
+      if (inStrip != stripSize && at != total) continue;
+      strip.height = static_cast<int>((inStrip - 1) / width + 1);
+      take(firstRow + static_cast<int>(at / width) - strip.height, strip);
+      if (inStrip == stripSize) inStrip = 0;
+    }
+  });
+}
+
+// Hands the strips of a picture whose strips unpack alone from the workers that unpack them to the thread that takes
+// them, in order. A strip waits for its buffer until the strip that used it before has been taken.
+class StripRelay {
+ public:
+  StripRelay(std::string_view packed, const std::vector<uint32_t>& starts, size_t width, size_t height)
+      : m_packed(packed),
+        m_starts(starts),
+        m_width(width),
+        m_height(height),
+        m_buffers(std::clamp(kStripBufferBytes / (width * kStripRows * sizeof(uint32_t)), kFewestStripBuffers,
+                             kMostStripBuffers)),
+        m_states(starts.size()) {}
+
+  std::vector<std::function<void()>> Jobs() {
+    std::vector<std::function<void()>> jobs;
+    for (size_t strip = 0; strip < m_starts.size(); ++strip) jobs.emplace_back([this, strip] { Unpack(strip); });
+    return jobs;
+  }
+
+  // On the taking thread, while the workers unpack: runs `meanwhile`, then takes each strip as it comes, and stops at
+  // one that failed, whose failure the jobs report.
+  void Drain(const std::function<void()>& meanwhile, const Take& take) {
+    // Whatever ends the draining, strips still waiting for a buffer must not wait for good.
+    struct Stop {
+      StripRelay& relay;
+      ~Stop() {
+        const std::scoped_lock lock(relay.m_mutex);
+        relay.m_stopped = true;
+        relay.m_changed.notify_all();
+      }
+    } stop{*this};
+    meanwhile();
+    for (size_t strip = 0; strip < m_starts.size(); ++strip) {
+      {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] { return m_states[strip] != State::Waiting; });
+        if (m_states[strip] == State::Failed) return;
+      }
+      take(static_cast<int>(strip) * kStripRows, m_buffers[strip % m_buffers.size()]);
+      const std::scoped_lock lock(m_mutex);
+      m_taken = strip + 1;
+      m_changed.notify_all();
+    }
+  }
+
+ private:
+  enum class State : uint8_t { Waiting, Unpacked, Failed };
+
+  void Unpack(size_t strip) {
+    {
+      std::unique_lock lock(m_mutex);
+      m_changed.wait(lock, [&] { return strip < m_taken + m_buffers.size() || m_stopped; });
+      if (m_stopped) return;
+    }
+    State state = State::Failed;
+    struct Report {
+      StripRelay& relay;
+      size_t strip;
+      const State& state;
+      ~Report() {
+        const std::scoped_lock lock(relay.m_mutex);
+        relay.m_states[strip] = state;
+        relay.m_changed.notify_all();
+      }
+    } report{*this, strip, state};
+    // The buffer is made by the job that first uses it, so that its pages are faulted in on a worker.
+    Bitmap& buffer = m_buffers[strip % m_buffers.size()];
+    if (buffer.pixels.empty())
+      buffer = {static_cast<int>(m_width), kStripRows, std::vector<uint32_t>(m_width * kStripRows)};
+    const size_t firstRow = strip * kStripRows, rows = std::min<size_t>(kStripRows, m_height - firstRow);
+    const size_t end = strip + 1 < m_starts.size() ? m_starts[strip + 1] : m_packed.size();
+    UnpackRuns(m_packed.substr(0, end), m_starts[strip], m_width, m_width * rows, kStripRows, 0, buffer,
+               [](int, const Bitmap&) {});
+    state = State::Unpacked;
+  }
+
+  const std::string_view m_packed;
+  const std::vector<uint32_t>& m_starts;
+  const size_t m_width;
+  const size_t m_height;
+  std::vector<Bitmap> m_buffers;
+  std::mutex m_mutex;
+  std::condition_variable m_changed;
+  std::vector<State> m_states;
+  size_t m_taken = 0;
+  bool m_stopped = false;
+};
 
 const AssetType kSprites(".png", Sprite::Decode, true);
 const AssetType kMaps(".jpg", Sprite::Decode, true);
@@ -224,9 +376,28 @@ std::shared_ptr<Sprite> Sprite::Decode(std::string bytes, const std::string&) {
   // Repeats copy pixels that came before, so the literal ones alone decide whether any lets light through. Their alpha
   // is the top byte of every pixel, and stays full in the bits that all of them have in common.
   uint32_t common = ~0u;
-  ForEachRun(bytes, head.width, size_t{head.width} * head.height,
-             [&common](packed_picture::Run kind, size_t, size_t count, const char* literals) {
-               if (kind != packed_picture::Run::Literal || common < kOpaqueAlpha) return;
+  // A strip unpacks alone when a run begins it and none in it looks back further than its first pixel. Runs are many,
+  // so most are only checked against where their strip begins and ends.
+  const size_t width = head.width, total = width * head.height, stripSize = width * kStripRows;
+  bool alone = head.height > kStripRows;
+  std::vector<uint32_t> stripStarts;
+  if (alone) stripStarts.push_back(sizeof head);
+  size_t stripStart = 0, stripEnd = stripSize;
+  ForEachRun(bytes, sizeof head, width, total,
+             [&](packed_picture::Run kind, size_t first, size_t count, const char* literals) {
+               using packed_picture::Run;
+               if (alone) {
+                 const size_t looksBack = kind == Run::Literal ? 0 : kind == Run::Repeat ? 1 : width;
+                 alone = first >= stripStart + looksBack;
+                 if (first + count >= stripEnd && first + count < total) {
+                   alone = alone && first + count == stripEnd;
+                   const size_t literalBytes = kind == Run::Literal ? count * sizeof(uint32_t) : 0;
+                   stripStarts.push_back(static_cast<uint32_t>(literals - bytes.data() + literalBytes));
+                   stripStart = stripEnd;
+                   stripEnd += stripSize;
+                 }
+               }
+               if (kind != Run::Literal || common < kOpaqueAlpha) return;
                for (size_t i = 0; i < count; ++i) {
                  uint32_t pixel;
                  std::memcpy(&pixel, literals + i * sizeof pixel, sizeof pixel);
@@ -237,6 +408,10 @@ std::shared_ptr<Sprite> Sprite::Decode(std::string bytes, const std::string&) {
   sprite->m_border = Vec4(head.border[0], head.border[1], head.border[2], head.border[3]);
   if (sprite->IsAtlased()) sprite->m_contentHash = std::hash<std::string>()(bytes);
   sprite->m_opaque = common >= kOpaqueAlpha;
+  if (alone) {
+    sprite->m_stripStarts = std::move(stripStarts);
+    sprite->m_packedSize = bytes.size();
+  }
   sprite->m_packed = std::move(bytes);
   return sprite;
 }
@@ -244,54 +419,25 @@ std::shared_ptr<Sprite> Sprite::Decode(std::string bytes, const std::string&) {
 Sprite::~Sprite() { std::erase(Uploaded(), this); }
 
 void Sprite::Unpack(int rows, const std::function<void(int, const Bitmap&)>& take) const {
-  using packed_picture::Run;
+  const std::string reread = m_packed.empty() && m_reread ? m_reread() : std::string();
+  Bitmap strip{Width(), rows, std::vector<uint32_t>(static_cast<size_t>(Width()) * rows)};
+  UnpackRuns(m_packed.empty() ? reread : m_packed, sizeof(packed_picture::Head), Width(),
+             static_cast<size_t>(Width()) * Height(), rows, 0, strip, take);
+}
+
+void Sprite::UnpackInStrips(const std::function<void()>& meanwhile, const Take& take) const {
   const std::string reread = m_packed.empty() && m_reread ? m_reread() : std::string();
   const std::string& packed = m_packed.empty() ? reread : m_packed;
-  const size_t width = Width(), total = width * Height(), stripSize = width * rows;
-  // The strip is a ring: a run that looks back from its first row finds the last row of the strip before. Runs are
-  // short, so the place in the row and in the strip is carried along rather than divided out for each piece.
-  Bitmap strip{Width(), rows, std::vector<uint32_t>(stripSize)};
-  uint32_t* const pixels = strip.pixels.data();
-  const char* const packedEnd = packed.data() + packed.size();
-  size_t column = 0, inStrip = 0;
-  ForEachRun(packed, width, total, [&](Run kind, size_t at, size_t count, const char* literals) {
-    while (count > 0) {
-      const size_t piece = std::min(count, width - column);
-      uint32_t* out = pixels + inStrip;
-      // A short piece is copied at a fixed length, which spares a call and its branches. What it writes past its end
-      // stays in its own row, where nothing is read before later pieces write it; with one row to a strip, though,
-      // the rest of the row still holds the row before, which is yet to be read.
-      const bool isShort = rows > 1 && piece <= kShortPiece && column + kShortPiece <= width;
-      if (kind == Run::Literal) {
-        if (isShort && literals + kShortPiece * sizeof *out <= packedEnd) {
-          std::memcpy(out, literals, kShortPiece * sizeof *out);
-        } else {
-          std::memcpy(out, literals, piece * sizeof *out);
-        }
-        literals += piece * sizeof *out;
-      } else if (kind == Run::Repeat) {
-        const uint32_t last = pixels[inStrip > 0 ? inStrip - 1 : stripSize - 1];
-        std::fill_n(out, isShort ? kShortPiece : piece, last);
-      } else {
-        // Then the row before lies a whole row or more away, and the two cannot overlap.
-        const uint32_t* before = pixels + (inStrip >= width ? inStrip - width : inStrip + stripSize - width);
-        if (isShort) {
-          std::memcpy(out, before, kShortPiece * sizeof *out);
-        } else {
-          std::memmove(out, before, piece * sizeof *out);
-        }
-      }
-      count -= piece;
-      at += piece;
-      inStrip += piece;
-      column += piece;
-      if (column == width) column = 0;
-      if (inStrip != stripSize && at != total) continue;
-      strip.height = static_cast<int>((inStrip - 1) / width + 1);
-      take(static_cast<int>(at / width) - strip.height, strip);
-      if (inStrip == stripSize) inStrip = 0;
-    }
-  });
+  // Bytes read again are those that were decoded, unless the file has changed; each strip checks its runs anyway.
+  if (m_stripStarts.empty() || packed.size() != m_packedSize || SideBySide::Helpers() == 0) {
+    meanwhile();
+    Bitmap strip{Width(), kStripRows, std::vector<uint32_t>(static_cast<size_t>(Width()) * kStripRows)};
+    return UnpackRuns(packed, sizeof(packed_picture::Head), Width(), static_cast<size_t>(Width()) * Height(),
+                      kStripRows, 0, strip, take);
+  }
+  StripRelay relay(packed, m_stripStarts, Width(), Height());
+  SideBySide::Run(
+      relay.Jobs(), [&] { relay.Drain(meanwhile, take); }, kStripUnpackers);
 }
 
 void Sprite::Allocate() {
@@ -317,8 +463,15 @@ void Sprite::Allocate() {
     return surplus;
   });
   uploaded.push_back(this);
-  if (!tookStorage) Texture::Allocate();
-  if (HasPixels()) Unpack(kStripRows, [this](int y, const Bitmap& strip) { Upload(0, y, strip); });
+  const auto makeStorage = [this, tookStorage] {
+    if (!tookStorage) Texture::Allocate();
+  };
+  if (HasPixels()) {
+    // Fresh storage is cleared and faulted in page by page as it is made, while the workers unpack the first strips.
+    UnpackInStrips(makeStorage, [this](int y, const Bitmap& strip) { Upload(0, y, strip); });
+  } else {
+    makeStorage();
+  }
   DropPacked();
 }
 

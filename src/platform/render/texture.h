@@ -88,6 +88,12 @@ class Sprite final : public Texture {
   static int AtlasEpoch();
   // Gives the picture from the bottom up, as take(y, strip) for strips of so many rows; the last may have fewer.
   void Unpack(int rows, const std::function<void(int, const Bitmap&)>& take) const;
+  // The same in strips of the packed format's height, given to `take` on this thread in order once `meanwhile` has run
+  // here. When each strip unpacks alone, the workers unpack them meanwhile.
+  void UnpackInStrips(const std::function<void()>& meanwhile,
+                      const std::function<void(int, const Bitmap&)>& take) const;
+  // Whether each strip unpacks alone, as the packer makes large pictures, so that strips can unpack side by side.
+  bool StripsStandAlone() const { return !m_stripStarts.empty(); }
 
  private:
   void Allocate() override;
@@ -100,6 +106,9 @@ class Sprite final : public Texture {
   // Held from decoding until the pixels are on the card, and for good when there is no file to read again.
   std::string m_packed;
   std::function<std::string()> m_reread;
+  // Where each strip begins among the packed bytes, and how many they are, when every strip unpacks alone.
+  std::vector<uint32_t> m_stripStarts;
+  size_t m_packedSize = 0;
   // Of the packed bytes of an atlased picture, which tell apart the pictures that a path has had.
   size_t m_contentHash = 0;
   Vec4 m_border{0};
