@@ -1,4 +1,7 @@
+#include <malloc.h>
 #include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -172,6 +175,31 @@ TEST(Pictures, UnpackShortRunsAtTheEndsOfRowsAndStrips) {
       std::copy_n(strip.pixels.begin(), strip.width * strip.height, pixels.begin() + y * kWidth);
     });
     EXPECT_EQ(pixels, whole) << rows;
+  }
+}
+
+long PagesFaultedIn() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt;
+}
+
+// Memory that a picture is unpacked into for the atlas, whole, would be fresh for every picture, and costs as much to
+// fault in as the unpacking itself: the pictures go to the page strip by strip, at every scale.
+TEST(Pictures, GoToTheAtlasWithoutFreshMemoryOfTheirSize) {
+  // As the engine sets it: blocks this large come from the system, and go back to it.
+  mallopt(M_MMAP_THRESHOLD, 512 << 10);
+  constexpr int kSide = 700, kLiteral = 0, kRowBefore = 2;
+  const long pictureBytes = long{kSide} * kSide * sizeof(uint32_t), page = sysconf(_SC_PAGESIZE);
+  for (const float scale : {1.0f, 0.3f, 0.1f}) {
+    std::vector<uint32_t> row(kSide);
+    for (int x = 0; x < kSide; ++x) row[x] = 0xFF000000 | static_cast<uint32_t>(x * 7919 + scale * 100);
+    const std::shared_ptr<Sprite> sprite =
+        Sprite::Decode(Packed(kSide, kSide, {{kLiteral, kSide, row}, {kRowBefore, kSide * (kSide - 1), {}}}), "");
+    const long before = PagesFaultedIn();
+    EXPECT_TRUE(sprite->Region(scale).texture) << scale;
+    // Unpacked and framed whole, it took twice its size, and halved copies on top.
+    EXPECT_LT(PagesFaultedIn() - before, pictureBytes / page) << scale;
   }
 }
 

@@ -8,17 +8,20 @@ namespace {
 // Pictures are framed by one pixel all round.
 constexpr int kFrame = 2;
 
-// Repeats the edge pixels once all round, so that filtering never reaches a neighbour.
-Bitmap Framed(const Bitmap& bitmap) {
-  Bitmap framed{bitmap.width + kFrame, bitmap.height + kFrame};
-  framed.pixels.reserve(framed.width * framed.height);
-  for (int y = -1; y <= bitmap.height; ++y) {
-    const auto row = bitmap.pixels.begin() + std::clamp(y, 0, bitmap.height - 1) * bitmap.width;
+// Repeats the edge pixels once all round, so that filtering never reaches a neighbour: the rows of a strip get their
+// first and last pixels twice, the bottom strip its first row and the top strip its last. Fills `framed`, whose memory
+// serves every strip of a picture.
+void Frame(const Bitmap& strip, bool bottom, bool top, Bitmap& framed) {
+  framed.width = strip.width + kFrame;
+  framed.height = strip.height + bottom + top;
+  framed.pixels.clear();
+  framed.pixels.reserve(size_t{1} * framed.width * framed.height);
+  for (int y = bottom ? -1 : 0; y < strip.height + top; ++y) {
+    const auto row = strip.pixels.begin() + std::clamp(y, 0, strip.height - 1) * strip.width;
     framed.pixels.push_back(row[0]);
-    framed.pixels.insert(framed.pixels.end(), row, row + bitmap.width);
-    framed.pixels.push_back(row[bitmap.width - 1]);
+    framed.pixels.insert(framed.pixels.end(), row, row + strip.width);
+    framed.pixels.push_back(row[strip.width - 1]);
   }
-  return framed;
 }
 
 }  // namespace
@@ -68,21 +71,34 @@ bool Atlas::HasRoomFor(int width, int height) const {
 }
 
 TextureRegion Atlas::Add(const Bitmap& bitmap) {
-  const Bitmap framed = Framed(bitmap);
-  const auto place = [&](Page& page) -> std::optional<TextureRegion> {
-    const std::optional<glm::ivec2> corner = page.skyline.Find(framed.width, framed.height);
-    if (!corner) return std::nullopt;
-    page.skyline.Take(*corner, framed.width, framed.height);
-    page.texture->Upload(corner->x, corner->y, framed);
-    const Vec2 inner = Vec2(*corner + 1), side = page.texture->Size();
-    return TextureRegion{page.texture.get(), {inner / side, (inner + Vec2(bitmap.width, bitmap.height)) / side}};
-  };
-  for (Page& page : m_pages) {
-    if (const std::optional<TextureRegion> region = place(page)) return *region;
+  return Add(bitmap.width, bitmap.height, [&bitmap](const Put& put) { put(0, bitmap); });
+}
+
+TextureRegion Atlas::Add(int width, int height, const Strips& strips) {
+  const int framedWidth = width + kFrame, framedHeight = height + kFrame;
+  Page* page = nullptr;
+  std::optional<glm::ivec2> corner;
+  for (Page& each : m_pages) {
+    if ((corner = each.skyline.Find(framedWidth, framedHeight))) {
+      page = &each;
+      break;
+    }
   }
-  m_pages.push_back({std::make_unique<Texture>(m_width, m_height), Skyline(m_width, m_height)});
-  if (const std::optional<TextureRegion> region = place(m_pages.back())) return *region;
-  throw std::invalid_argument("a picture is larger than an atlas page");
+  if (!page) {
+    m_pages.push_back({std::make_unique<Texture>(m_width, m_height), Skyline(m_width, m_height)});
+    page = &m_pages.back();
+    corner = page->skyline.Find(framedWidth, framedHeight);
+    if (!corner) throw std::invalid_argument("a picture is larger than an atlas page");
+  }
+  page->skyline.Take(*corner, framedWidth, framedHeight);
+  Bitmap framed;
+  strips([&](int y, const Bitmap& strip) {
+    const bool bottom = y == 0, top = y + strip.height == height;
+    Frame(strip, bottom, top, framed);
+    page->texture->Upload(corner->x, corner->y + (bottom ? 0 : y + 1), framed);
+  });
+  const Vec2 inner = Vec2(*corner + 1), side = page->texture->Size();
+  return TextureRegion{page->texture.get(), {inner / side, (inner + Vec2(width, height)) / side}};
 }
 
 void Atlas::Clear() {

@@ -2,6 +2,7 @@
 // drawn and only ever removed all at once.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -35,8 +36,14 @@ class Atlas {
  public:
   Atlas(int pageWidth, int pageHeight) : m_width(pageWidth), m_height(pageHeight) {}
 
+  // Gives a picture's strips from the bottom up, as put(y, strip).
+  using Put = std::function<void(int, const Bitmap&)>;
+  using Strips = std::function<void(const Put&)>;
+
   // Throws when the bitmap, with its frame, is larger than a page.
   TextureRegion Add(const Bitmap& bitmap);
+  // The same for a picture of this size that comes in strips, which go to the page one by one.
+  TextureRegion Add(int width, int height, const Strips& strips);
   // Whether Add would do without a further page than the first.
   bool HasRoomFor(int width, int height) const;
   size_t PageCount() const { return m_pages.size(); }

@@ -25,6 +25,10 @@ constexpr int kPageWidth = 2048, kPageHeight = 2560;
 constexpr int64_t kFramesBetweenEmptyings = 60;
 // A large picture goes to the card in strips, so that it is never whole in memory twice.
 using packed_picture::kStripRows;
+// A picture is halved at most so often for the atlas. Its strips then halve as the whole does, their rows pairing up
+// as the whole's do.
+constexpr int kMostHalvings = 2;
+static_assert(kStripRows % (1 << kMostHalvings) == 0);
 // What the buffers of strips unpacked ahead of the one going to the card may take, about eight strips of the widest
 // pictures, and how many there may be. Each strip's buffer is used again by a later strip.
 constexpr size_t kStripBufferBytes = 4 << 20;
@@ -91,6 +95,12 @@ void NoteBound(int64_t& lastBound) {
 SpriteAtlas& TheAtlas() {
   static auto* atlas = new SpriteAtlas;
   return *atlas;
+}
+
+// What Bitmap::Halved leaves of a side.
+int HalvedSide(int side, int halvings) {
+  for (int i = 0; i < halvings; ++i) side = (side + 1) / 2;
+  return side;
 }
 
 size_t ByteSize(const Texture& texture) { return size_t{4} * texture.Width() * texture.Height(); }
@@ -434,22 +444,23 @@ void Sprite::Allocate() {
   std::vector<Sprite*>& uploaded = Uploaded();
   std::sort(uploaded.begin(), uploaded.end(),
             [](Sprite* a, Sprite* b) { return a->m_lastBoundFrame > b->m_lastBoundFrame; });
+  // Most large pictures are backdrops of one size. Making storage for one costs more than unpacking another again,
+  // since fresh memory is cleared and faulted in page by page: the picture of the same size that has been off the
+  // screen longest hands its storage on instead, to be covered by the new pixels, whether or not it would be given up.
+  const auto unseen = std::find_if(uploaded.rbegin(), uploaded.rend(), [this](Sprite* sprite) {
+    return sprite->Size() == Size() && sprite->m_lastBoundFrame < g_shownFrame;
+  });
+  const bool tookStorage = HasPixels() && unseen != uploaded.rend();
+  if (tookStorage) {
+    TakeStorage(**unseen);
+    uploaded.erase(std::next(unseen).base());
+  }
   size_t total = ByteSize(*this);
-  // Most large pictures are backdrops of one size. Making storage for one and freeing another's costs more than
-  // unpacking it, since fresh memory is cleared and faulted in page by page: a picture of the same size that is given
-  // up hands its storage on instead, to be covered by the new pixels.
-  bool tookStorage = false;
-  std::erase_if(uploaded, [this, &total, &tookStorage](Sprite* sprite) {
+  std::erase_if(uploaded, [&total](Sprite* sprite) {
     total += ByteSize(*sprite);
     const bool surplus = total > kOwnTextureBudget && sprite->m_lastBoundFrame < g_shownFrame;
-    if (!surplus) return false;
-    if (!tookStorage && HasPixels() && sprite->Size() == Size()) {
-      TakeStorage(*sprite);
-      tookStorage = true;
-    } else {
-      sprite->Release();
-    }
-    return true;
+    if (surplus) sprite->Release();
+    return surplus;
   });
   uploaded.push_back(this);
   const auto makeStorage = [this, tookStorage] {
@@ -486,7 +497,7 @@ void Sprite::DropPacked() {
 TextureRegion Sprite::Region(float scale) {
   if (!IsAtlased()) return {this};
   // Filtering is smooth down to half the size; below that, a halved copy takes over.
-  const int halvings = scale >= 0.45f ? 0 : scale >= 0.22f ? 1 : 2;
+  const int halvings = scale >= 0.45f ? 0 : scale >= 0.22f ? 1 : kMostHalvings;
   SpriteAtlas& shared = TheAtlas();
   if (std::exchange(m_regionsEpoch, shared.epoch) != shared.epoch) m_regions = {};
   if (m_regions[halvings].texture || !HasPixels()) return m_regions[halvings];
@@ -497,16 +508,16 @@ TextureRegion Sprite::Region(float scale) {
       shared.overflowed = true;
       return {this};
     }
-    // The whole picture is one strip, which is added as it is unless it is halved.
-    Unpack(Height(), [&](int, const Bitmap& whole) {
-      if (halvings == 0) {
-        region = shared.atlas.Add(whole);
-        return;
-      }
-      Bitmap bitmap = whole.Halved();
-      for (int i = 1; i < halvings; ++i) bitmap = bitmap.Halved();
-      region = shared.atlas.Add(bitmap);
-    });
+    // Strip by strip, halved as the whole would be, since a whole picture would be fresh memory each time.
+    const auto strips = [&](const Atlas::Put& put) {
+      Unpack(kStripRows, [&](int y, const Bitmap& strip) {
+        if (halvings == 0) return put(y, strip);
+        Bitmap bitmap = strip.Halved();
+        for (int i = 1; i < halvings; ++i) bitmap = bitmap.Halved();
+        put(y >> halvings, bitmap);
+      });
+    };
+    region = shared.atlas.Add(HalvedSide(Width(), halvings), HalvedSide(Height(), halvings), strips);
   }
   DropPacked();
   return m_regions[halvings] = region;

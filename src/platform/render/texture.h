@@ -62,8 +62,9 @@ struct TextureRegion {
 };
 
 // A packed picture (".png" and ".jpg" assets). Widgets draw small ones from shared atlas pages; large ones have a
-// texture of their own, which is given up while others need the memory more. Once its pixels are on the card, a picture
-// from a bundle keeps no copy of them, and reads its file again when the atlas is emptied or the texture given up.
+// texture of their own, which is given up while others need the memory more, or while it is off the screen to a
+// picture of its size that needs storage. Once its pixels are on the card, a picture from a bundle keeps no copy of
+// them, and reads its file again when the atlas is emptied or the texture given up.
 class Sprite final : public Texture {
  public:
   static std::shared_ptr<Sprite> Decode(std::string bytes, const std::string& path);
