@@ -208,47 +208,27 @@ TEST(Pictures, GoToTheAtlasWithoutFreshMemoryOfTheirSize) {
 TEST(Pictures, UnpackInStripsSideBySideOnlyWhenEachStandsAlone) {
   // 2 x 70 in strips of 32, 32 and 6 rows: rows 0-31 are "1 2", rows 32-65 all 3 and rows 66-69 all 7.
   constexpr int kLiteral = 0, kRepeat = 1, kRowBefore = 2, kWidth = 2, kHeight = 70;
+  using Runs = std::vector<std::tuple<int, int, std::vector<uint32_t>>>;
+  // Every case begins with the same first strip and the first pixel of the second.
+  const auto afterFirstStrip = [&](const Runs& rest) {
+    Runs runs{{kLiteral, 2, {1, 2}}, {kRowBefore, 62, {}}, {kLiteral, 1, {3}}};
+    runs.insert(runs.end(), rest.begin(), rest.end());
+    return runs;
+  };
   struct Case {
-    std::vector<std::tuple<int, int, std::vector<uint32_t>>> runs;
+    Runs runs;
     bool alone;
   };
   const Case cases[] = {
       // Runs that stop at every strip's edge and look back only within their strip.
-      {{{kLiteral, 2, {1, 2}},
-        {kRowBefore, 62, {}},
-        {kLiteral, 1, {3}},
-        {kRepeat, 63, {}},
-        {kLiteral, 1, {3}},
-        {kRepeat, 3, {}},
-        {kLiteral, 1, {7}},
-        {kRepeat, 7, {}}},
+      {afterFirstStrip({{kRepeat, 63, {}}, {kLiteral, 1, {3}}, {kRepeat, 3, {}}, {kLiteral, 1, {7}}, {kRepeat, 7, {}}}),
        true},
       // A repeat that runs on into the last strip.
-      {{{kLiteral, 2, {1, 2}},
-        {kRowBefore, 62, {}},
-        {kLiteral, 1, {3}},
-        {kRepeat, 67, {}},
-        {kLiteral, 1, {7}},
-        {kRepeat, 7, {}}},
-       false},
+      {afterFirstStrip({{kRepeat, 67, {}}, {kLiteral, 1, {7}}, {kRepeat, 7, {}}}), false},
       // A repeat of the pixel before a strip's first.
-      {{{kLiteral, 2, {1, 2}},
-        {kRowBefore, 62, {}},
-        {kLiteral, 1, {3}},
-        {kRepeat, 63, {}},
-        {kRepeat, 4, {}},
-        {kLiteral, 1, {7}},
-        {kRepeat, 7, {}}},
-       false},
+      {afterFirstStrip({{kRepeat, 63, {}}, {kRepeat, 4, {}}, {kLiteral, 1, {7}}, {kRepeat, 7, {}}}), false},
       // A copy of the row before a strip's first row.
-      {{{kLiteral, 2, {1, 2}},
-        {kRowBefore, 62, {}},
-        {kLiteral, 1, {3}},
-        {kRepeat, 63, {}},
-        {kRowBefore, 4, {}},
-        {kLiteral, 1, {7}},
-        {kRepeat, 7, {}}},
-       false},
+      {afterFirstStrip({{kRepeat, 63, {}}, {kRowBefore, 4, {}}, {kLiteral, 1, {7}}, {kRepeat, 7, {}}}), false},
   };
   std::vector<uint32_t> whole(64, 0);
   for (size_t i = 0; i < 64; ++i) whole[i] = 1 + i % 2;

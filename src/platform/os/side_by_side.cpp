@@ -31,6 +31,17 @@ size_t UsableCores() {
 // all be taken, waiting for it.
 thread_local bool t_runningJobs = false;
 
+// Runs the caller's own work beside the jobs, keeping what it throws until the jobs are done.
+std::exception_ptr Caught(const std::function<void()>& meanwhile) {
+  if (!meanwhile) return {};
+  try {
+    meanwhile();
+  } catch (...) {
+    return std::current_exception();
+  }
+  return {};
+}
+
 // Threads that every call shares, one call at a time. They are started by the first call that needs them and kept for
 // the life of the process: starting them afresh cost each call more than half a millisecond.
 class Workers {
@@ -53,12 +64,7 @@ class Workers {
       m_wanted = helpers;
     }
     m_wake.notify_all();
-    std::exception_ptr failure;
-    try {
-      if (meanwhile) meanwhile();
-    } catch (...) {
-      failure = std::current_exception();
-    }
+    const std::exception_ptr failure = Caught(meanwhile);
     work();
     {
       std::unique_lock lock(m_mutex);
@@ -138,12 +144,7 @@ void SideBySide::Run(const std::vector<std::function<void()>>& jobs, const std::
   // The calling thread takes jobs too, so a single one runs without another thread.
   if (helpers > 0) helpers = std::min({helpers, jobs.size(), Helpers()});
   if (helpers == 0) {
-    std::exception_ptr failure;
-    try {
-      if (meanwhile) meanwhile();
-    } catch (...) {
-      failure = std::current_exception();
-    }
+    const std::exception_ptr failure = Caught(meanwhile);
     work();
     if (failure) std::rethrow_exception(failure);
   } else {
